@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/engine_host.h"
+#include "params/editor_flags.h"
+#include "params/param_values.h"
+
+namespace velmora {
+
+/// The synthesizer: MIDI and audio in, audio out. It is single-threaded: call it on the audio thread, or while that
+/// thread is stopped. It is large, so keep it (or its owner) on the heap. Construction calls nothing of `host`.
+class Engine {
+public:
+    static constexpr int kOmni = -1;
+
+    Engine(const ParamValues& params, ProgramFlags& programFlags, EditorFlags& editorFlags, EngineHost& host,
+           std::uint32_t seed);
+
+    /// Rates below 1000 Hz are raised to that, and the rate that is already set changes nothing. May allocate.
+    void setSampleRate(float sampleRate);
+
+    /// Queues an event for the coming blocks. It is dropped if 250 are waiting already.
+    void queueMidi(const MidiEvent& event);
+
+    /// Two channels in and out; they may be the same buffers. Both entries overwrite the outputs.
+    void processReplacing(const float* const* inputs, float* const* outputs, int sampleFrames);
+    void process(const float* const* inputs, float* const* outputs, int sampleFrames);
+
+    /// Brings the engine in line with the parameters and lowers both pending flags. Calls `prepareProgram` first.
+    void applyProgram();
+
+    /// Releases all voices and forgets the held keys and the pitch to glide from.
+    void resetPlayState();
+
+    void auditionNoteOn();
+    void auditionNoteOff();
+
+    /// 0..15 or `kOmni`. Does not apply the program.
+    void setMidiChannel(int channel);
+    void setA4Reference(float hertz);
+
+    /// Heard while `Param::TuningLoaded` is on.
+    void setTuning(const TuningTable& table);
+
+    /// Plays `sample` from its start. The sample lent before is not read again.
+    void setSample(SampleView sample);
+};
+
+} // namespace velmora
