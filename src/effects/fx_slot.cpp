@@ -1,0 +1,119 @@
+#include "effects/fx_slot.h"
+
+#include <array>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+constexpr float kAntiDenormal = 1e-15f;
+constexpr std::array kKnobs{&FxKnobs::a, &FxKnobs::b, &FxKnobs::c, &FxKnobs::d,
+                            &FxKnobs::e, &FxKnobs::f, &FxKnobs::g, &FxKnobs::h};
+constexpr int kMixOffset = 0;
+constexpr int kPanOffset = 1;
+constexpr int kFirstKnobOffset = 2;
+
+/// In this order the comparisons also turn a NaN into 0, which keeps it out of the table indices.
+float modulated(float value, float offset) {
+    return std::min(1.0f, std::max(0.0f, value + offset));
+}
+
+} // namespace
+
+void FxSlot::MixRamp::moveTo(float next) {
+    step = (next - target) / kFrames;
+    target = next;
+    framesLeft = kFrames;
+}
+
+float FxSlot::MixRamp::next() {
+    framesLeft = std::max(framesLeft - 1, 0);
+    return target - step * static_cast<float>(framesLeft);
+}
+
+void FxSlot::setSampleRate(const FxContext& context) {
+    if (!effect)
+        return;
+    effect->setSampleRate(context.currentSampleRate);
+    effect->update(controls, context);
+}
+
+void FxSlot::reset(FxType type, const FxContext& context) {
+    fxType = type;
+    controls = {};
+    mix = {};
+    pan = {};
+    silence = {};
+    startEffect(context);
+}
+
+void FxSlot::startEffect(const FxContext& context) {
+    effect = storage.create(fxType);
+    if (effect)
+        effect->setSampleRate(context.currentSampleRate);
+}
+
+void FxSlot::update(const ParamValues& params, FxModOffsets offsets, const FxContext& context, bool forced) {
+    if (!effect)
+        return;
+    pan = panGains(modulated(params[Param::FxPan + index], offsets[kPanOffset]));
+    mix.moveTo(modulated(params[Param::FxMix + index], offsets[kMixOffset]));
+
+    const bool controlsMoved = readControls(params, offsets);
+    const bool wheelMoved = readModWheel(context);
+    if (forced || controlsMoved || wheelMoved)
+        effect->update(controls, context);
+}
+
+/// Tells whether anything moved. The smoothing reaches a fixed point, so still knobs soon cost no more updates.
+bool FxSlot::readControls(const ParamValues& params, FxModOffsets offsets) {
+    const FxControls before = controls;
+    for (int k = 0; k < kFxKnobCount; ++k) {
+        const auto knob = kKnobs[k];
+        controls.raw.*knob = modulated(params[fxKnob(index, k)], offsets[kFirstKnobOffset + k]);
+        controls.smoothed.*knob = controls.raw.*knob * 0.00999999f + kAntiDenormal + before.smoothed.*knob * 0.99f;
+    }
+    controls.freeTime = params.isOn(Param::FxDelayFree + index);
+    return controls != before;
+}
+
+bool FxSlot::readModWheel(const FxContext& context) {
+    return std::exchange(modWheel, context.modWheelSmoothed) != context.modWheelSmoothed && effect->followsModWheel();
+}
+
+void FxSlot::readBypass(const ParamValues& params) {
+    fxOn = !params.isOn(Param::FxSlotBypass + index) && !params.isOn(Param::FxBypass);
+}
+
+void FxSlot::restartLfo() {
+    if (effect)
+        effect->restartLfo();
+}
+
+Stereo FxSlot::fxSlotTick(Stereo bus, const FxContext& context) {
+    const float mixValue = mix.next();
+    if (context.tick16())
+        silence.watchInput(bus, context);
+    if (silence.isAsleep())
+        return {};
+
+    const Stereo out = runEffect(bus + kAntiDenormal, mixValue, context);
+    if (!std::isfinite(summedLevel(out))) [[unlikely]] {
+        // A recursive filter would keep such a value for ever.
+        startEffect(context);
+        effect->update(controls, context);
+        return {};
+    }
+    if (context.tick16())
+        silence.watchOutput(out, context);
+    return out;
+}
+
+/// Up to the middle of the mix the dry signal is at full level, and from there on the wet one.
+Stereo FxSlot::runEffect(Stereo in, float mixValue, const FxContext& context) {
+    const auto [dryGain, wetGain] = panGains(mixValue);
+    const Stereo wet = effect->process(in, context);
+    return effect->afterMix(in * dryGain + wet * (pan * wetGain), context);
+}
+
+} // namespace velmora

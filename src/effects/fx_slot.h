@@ -1,0 +1,68 @@
+#pragma once
+
+#include "effects/effect_storage.h"
+#include "effects/silence_detector.h"
+#include "params/param_values.h"
+
+#include <span>
+
+namespace velmora {
+
+/// A slot's modulation offsets: mix, pan and the eight knobs.
+inline constexpr int kFxModOffsetCount = 2 + kFxKnobCount;
+using FxModOffsets = std::span<const float, kFxModOffsetCount>;
+
+/// One effect with what every type shares: the knob smoothing, the dry/wet mix, the pan and the sleep on silence.
+class FxSlot {
+public:
+    /// `index` selects the slot's parameters.
+    explicit FxSlot(int index) : index(index) {}
+
+    FxType type() const { return fxType; }
+    bool isRunning() const { return fxOn && effect != nullptr; }
+    const FxKnobs& knobs() const { return controls.raw; }
+
+    void setSampleRate(const FxContext& context);
+    void reset(FxType type, const FxContext& context);
+    void update(const ParamValues& params, FxModOffsets offsets, const FxContext& context, bool forced);
+    void readBypass(const ParamValues& params);
+    void snapMix() { mix.snap(); }
+    void restartLfo();
+
+    /// One frame through a running slot.
+    Stereo fxSlotTick(Stereo bus, const FxContext& context);
+
+private:
+    /// Moves to each new target in the 16 frames between two updates.
+    class MixRamp {
+    public:
+        void moveTo(float next);
+        void snap() { framesLeft = 0; }
+        float next();
+
+    private:
+        static constexpr int kFrames = 16;
+
+        float target = 0;
+        float step = 0;
+        int framesLeft = 0;
+    };
+
+    bool readControls(const ParamValues& params, FxModOffsets offsets);
+    bool readModWheel(const FxContext& context);
+    void startEffect(const FxContext& context);
+    Stereo runEffect(Stereo in, float mixValue, const FxContext& context);
+
+    int index;
+    FxType fxType = FxType::None;
+    bool fxOn = false;
+    EffectStorage storage;
+    Effect* effect = nullptr; // lives in `storage`
+    FxControls controls{};
+    float modWheel = 0;
+    MixRamp mix;
+    Stereo pan{};
+    SilenceDetector silence;
+};
+
+} // namespace velmora
