@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/program.h"
+
+namespace velmora {
+
+/// One program as it was last edited.
+struct ProgramRecord {
+    /// A saved record has room for this many more values than there are parameters. They mean nothing to us.
+    static constexpr int kCarriedCount = 1024 - kParameterCount;
+
+    SharedValues values;
+    std::array<Relaxed<float>, kCarriedCount> carriedValues;
+    SharedName name;
+
+    Program copy() const { return {values.all(), name.load()}; }
+};
+
+/// The 128 records, and the sources from which a program is loaded afresh whenever it is selected.
+///
+/// A program's source is the factory program of its number, until a restored, loaded or pasted program stands in
+/// for that. Any thread may use the bank; nothing here locks or allocates. `program` is always 0..127.
+class ProgramBank {
+public:
+    /// Starts with factory bank 0.
+    ProgramBank();
+
+    ProgramRecord& operator[](int program) { return programs[program]; }
+    const ProgramRecord& operator[](int program) const { return programs[program]; }
+
+    int currentNumber() const { return curProgram; }
+    void setCurrentNumber(int program) { curProgram = program; }
+    ProgramRecord& current() { return programs[curProgram]; }
+    const ProgramRecord& current() const { return programs[curProgram]; }
+
+    /// Record 0 alone decides it.
+    int getFactoryBankIndex() const;
+
+    /// The values that selecting `program` loads.
+    ProgramValues sourceValues(int program) const;
+
+    /// Fills the records from a factory bank and drops all stand-ins.
+    void loadFactoryBank(int bank);
+
+    /// Makes `replacement` both the record and the source of `program`. Its values may come from outside: they are
+    /// limited to 0..1, and one that is not finite takes its default.
+    void replace(int program, const Program& replacement);
+
+    /// Notes that the stand-ins, as they are now, are kept in a file and so are no edits.
+    void markSourcesSaved() { sourcesSaved = true; }
+
+    /// Whether loading another bank would drop anything that is neither a factory program nor kept in a file.
+    bool hasEdits() const;
+
+private:
+    struct StandIn {
+        SharedValues values;
+        SharedName name;
+        std::atomic<bool> present = false;
+    };
+
+    Program factoryProgram(int program) const;
+    Program source(int program) const;
+
+    std::array<ProgramRecord, kProgramCount> programs;
+    std::array<StandIn, kProgramCount> standIns;
+    Relaxed<int> curProgram = 0;
+    Relaxed<bool> sourcesSaved = false;
+};
+
+/// `value` limited to 0..1, or `fallback` if it is not finite.
+float storableValue(float value, float fallback);
+
+} // namespace velmora
