@@ -1,0 +1,145 @@
+#pragma once
+
+#include "dsp/noise.h"
+#include "dsp/one_pole.h"
+#include "dsp/ramp.h"
+#include "dsp/random.h"
+#include "engine/wave_reader.h"
+#include "params/choices.h"
+
+#include <cstdint>
+
+namespace velmora {
+
+/// The switches of one of the three oscillators, which all voices share.
+struct OscillatorSettings {
+    int oversamplingN = 1; // 1, 2, 4, 8, 16 or 32
+    bool overFilterOn = true;
+    bool spreadOn = false;
+    bool subOn = false;
+    bool oscSyncOn = false;               // oscillators 2 and 3 only
+    OscModMode modMode = OscModMode::Off; // likewise
+    float dcBlockCoef = 60.0f / 44100;    // 60 / sample rate
+};
+
+/// Whether a mode takes its amount from `Oscillator::pmFmRamp`. All others but `Off` use `linearModRamp`.
+constexpr bool isPmOrFm(OscModMode mode) {
+    using enum OscModMode;
+    return mode == Pm1 || mode == Pm2 || mode == Pm12 || mode == Fm1 || mode == Fm2 || mode == Fm12;
+}
+
+/// Where an oscillator starts a note: all 0 unless it runs free.
+struct StartPhases {
+    WaveReader::Phases main{};
+    std::uint32_t sub = 0;
+
+    static StartPhases drawn(Random& random);
+};
+
+/// One oscillator of one voice, with its Spread phases, its sub-oscillator and its modulation by earlier oscillators.
+class Oscillator {
+public:
+    Oscillator();
+
+    // The voice's control tick moves these; `tick` advances them.
+    Ramp<16> levelRamp;
+    Ramp<16> pmFmRamp;      // 2^(2.99 x amount) - 1, not in phase units
+    Ramp<16> linearModRamp; // 0..1
+    float subGain = 0;
+
+    /// Selects `wave`, 0..127, band-limited for the pitch of MIDI note `note`, 0..127.
+    void setWave(int wave, int note) {
+        oscWave = wave;
+        reader.wave = tables->tableFor(wave, note);
+        subWave = tables->tableFor(kSquareWave, std::max(note - 12, 0));
+    }
+
+    /// `increment` is the phase of one sub-step, `kPhaseMask` being a cycle. Any value is safe.
+    void setIncrement(std::int32_t increment, float spreadRatioUp, float spreadRatioDown) {
+        const auto exact = static_cast<float>(increment);
+        increments = {increment, truncateToInt(spreadRatioUp * exact), truncateToInt(spreadRatioDown * exact)};
+    }
+
+    /// The share of the cycle that the first half of the wave takes; limited to 0..1.
+    void setSymmetry(float symmetry) {
+        const int warpShape = static_cast<int>(clampUnit(symmetry) * 511.999f);
+        reader.warp = &tables->phaseWarpTables[warpShape];
+    }
+
+    /// Switches the DC blocker as the wave of `setWave` needs it, and always on for a `lopsided` symmetry setting.
+    void updateDcBlocker(bool lopsided) {
+        const bool on = lopsided || (oscWave >= kFirstComplexWave && oscWave < kBankAWaveCount);
+        if (on != dcBlockOn)
+            dcBlocker.clear();
+        dcBlockOn = on;
+    }
+
+    /// For a new note: sets the phases and clears what the sample-and-hold and mix modes remember.
+    void restart(const StartPhases& phases);
+
+    /// For a note that starts from silence: zeroes the three ramps and the DC blocker.
+    void clearLevels();
+
+    /// The voice's sync master has wrapped. Call it on oscillators 2 and 3, whether their sync is on or not.
+    void syncMasterWrapped(const OscillatorSettings& settings) {
+        holdTrigger = true;
+        if (settings.oscSyncOn)
+            setPhases({});
+    }
+
+    /// One frame of oscillator 1, which nothing modulates.
+    float tick(const OscillatorSettings& settings, NoiseGenerator& noise) {
+        return render(settings, noise, increments, 0);
+    }
+
+    /// One frame of oscillator 2 or 3, given this frame's `oscOutMod` of the oscillators before it.
+    float tick(const OscillatorSettings& settings, NoiseGenerator& noise, float osc1, float osc2 = 0);
+
+    /// The latest frame before this oscillator's own modulation mode: what later oscillators are modulated by.
+    float oscOutMod() const { return unmodulated; }
+
+private:
+    float render(const OscillatorSettings& settings, NoiseGenerator& noise, const WaveReader::Increments& steps,
+                 std::uint32_t phaseOffset) {
+        float value = reader.wave ? reader.read(settings.oversamplingN, settings.spreadOn, settings.overFilterOn, steps,
+                                                phaseOffset)
+                                  : nextNoise(settings, noise);
+        if (dcBlockOn) {
+            dcBlocker.setGain(settings.dcBlockCoef);
+            value = dcBlocker.highPass(value);
+        }
+        if (settings.subOn)
+            value += subGain * WaveReader::readPlain(settings.oversamplingN, *subWave, subPhase, increments[0] / 2);
+        return unmodulated = levelRamp.advance() * value;
+    }
+
+    void setPhases(const StartPhases& phases) {
+        reader.phases = phases.main;
+        subPhase = phases.sub;
+    }
+
+    float nextNoise(const OscillatorSettings& settings, NoiseGenerator& noise);
+    std::uint32_t nextPhaseOffset();
+    WaveReader::Increments nextModulatedIncrements();
+    float nextMixShare(float amount);
+
+    float unmodulated = 0;
+    WaveReader reader;
+    WaveReader::Increments increments{};
+    bool dcBlockOn = false;
+    bool holdTrigger = false;
+    OnePole dcBlocker;
+    std::uint32_t subPhase = 0;
+    const WaveTable* subWave = nullptr;
+    const WaveTables* tables = &waveTables();
+    int oscWave = 0;
+
+    float modulatorMemory = 0;
+    float heldSample = 0;
+    float mixCounter = 0;
+    float mixAmount = 0; // the amount that `mixPeriod` was computed for
+    float mixPeriod = 2;
+    PinkNoise pink;
+};
+
+} // namespace velmora
