@@ -262,4 +262,14 @@ constexpr Param fxKnob(int slot, int knob) {
     return Param::FxKnobs + (kFxSlotCount * knob + slot);
 }
 
+constexpr bool isFxKnob(Param param) {
+    return isInRun(param, Param::FxKnobs, kFxSlotCount * kFxKnobCount);
+}
+constexpr int fxSlotOf(Param knob) {
+    return (indexOf(knob) - indexOf(Param::FxKnobs)) % kFxSlotCount;
+}
+constexpr int fxKnobOf(Param knob) {
+    return (indexOf(knob) - indexOf(Param::FxKnobs)) / kFxSlotCount;
+}
+
 } // namespace velmora

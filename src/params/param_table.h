@@ -2,13 +2,19 @@
 
 #include "params/param_id.h"
 #include "params/selector.h"
+#include "params/text.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace velmora {
 
-struct ValueFormat;
+struct Reading;
+using ValueFormat = ValueText (*)(const Reading&);
+
+/// The unit in which a value is typed in.
+enum class Typing { None, Decibels, Percent, SignedPercent, Cents, OnOff, Semitones, Hertz, Milliseconds, ModAmount };
 
 /// The values of one program, each in 0..1.
 using ProgramValues = std::array<float, kParameterCount>;
@@ -17,9 +23,11 @@ using ProgramValues = std::array<float, kParameterCount>;
 struct ParamInfo {
     std::string_view name; // empty for the parameters that only carry data, and for the effect knobs
     float defaultValue = 0;
+    ValueFormat format = nullptr;
+    Typing typing = Typing::None;
     Selector selector;
+    std::span<const std::string_view> entries;
     bool switchParameter = false; // the setter snaps it to 0 or 1
-    const ValueFormat* format = nullptr;
 };
 
 extern const std::array<ParamInfo, kParameterCount> kParamTable;
