@@ -74,7 +74,7 @@ public:
     void mouseMoved(CPoint where, Buttons buttons) override;
     void mouseLeft() override { mouse.reset(); }
     void mouseWheel(CPoint where, float distance, Buttons buttons) override;
-    bool keyDown(KeyPress press) override;
+    bool keyDown(KeyStroke stroke) override;
 
 private:
     friend class CView;

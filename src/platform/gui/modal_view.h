@@ -10,7 +10,7 @@ class ModalView : public CView {
 public:
     explicit ModalView(CFrame& frame);
 
-    virtual void onKeyDown(KeyPress press) = 0;
+    virtual void onKeyDown(KeyStroke stroke) = 0;
 
     /// Closes the view as the Escape key does.
     virtual void cancel() { close(); }

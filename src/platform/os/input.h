@@ -19,7 +19,7 @@ struct Buttons {
 
 enum class Key { Character, Backspace, Delete, Tab, Enter, Escape, Home, End, Left, Right, Up, Down, PageUp, PageDown };
 
-struct KeyPress {
+struct KeyStroke {
     Key key = Key::Character;
     char32_t character = 0; // printable; with `control`, the letter itself
     bool shift = false;

@@ -22,7 +22,7 @@ public:
     virtual void mouseWheel(CPoint where, float distance, Buttons buttons) = 0;
 
     /// Answers whether the key was used.
-    virtual bool keyDown(KeyPress press) = 0;
+    virtual bool keyDown(KeyStroke stroke) = 0;
 
 protected:
     ~WindowListener() = default;
