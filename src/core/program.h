@@ -5,11 +5,22 @@
 #include "params/text.h"
 
 #include <algorithm>
+#include <span>
 
 namespace velmora {
 
 inline constexpr std::size_t kProgramNameCapacity = 31;
 using ProgramName = FixedString<kProgramNameCapacity>;
+
+inline constexpr auto kAllParams = [] {
+    std::array<Param, kParameterCount> params{};
+    for (int index = 0; index < kParameterCount; ++index)
+        params[index] = static_cast<Param>(index);
+    return params;
+}();
+
+/// The parameters that `Param::ReloadProgram` puts back.
+inline constexpr auto kReloadedParams = std::span(kAllParams).first<798>();
 
 /// A copy of one program, to pass around.
 struct Program {

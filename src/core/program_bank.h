@@ -36,8 +36,8 @@ public:
     /// Record 0 alone decides it.
     int getFactoryBankIndex() const;
 
-    /// The values that selecting `program` loads.
-    ProgramValues sourceValues(int program) const;
+    /// Where selecting `program` takes its values from.
+    Program source(int program) const;
 
     /// Fills the records from a factory bank and drops all stand-ins.
     void loadFactoryBank(int bank);
@@ -58,9 +58,6 @@ private:
         SharedName name;
         std::atomic<bool> present = false;
     };
-
-    Program factoryProgram(int program) const;
-    Program source(int program) const;
 
     std::array<ProgramRecord, kProgramCount> programs;
     std::array<StandIn, kProgramCount> standIns;

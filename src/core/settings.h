@@ -43,6 +43,8 @@ public:
     const std::string& helpFilePath() const { return helpFile; }
 
 private:
+    void loadDirectorySettings();
+
     std::array<std::string, static_cast<int>(Folder::Tuning) + 1> folders;
     std::string helpFile;
     Relaxed<std::uint64_t> revisionRead;

@@ -1,0 +1,78 @@
+#include "core/program_bank.h"
+
+#include "core/factory_banks.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+bool isSameProgram(const Program& one, const Program& other) {
+    const auto soundsTheSame = [&](Param param) {
+        const bool isHostCommand = param == Param::None || param == Param::ReloadProgram;
+        const int index = indexOf(param);
+        return isHostCommand || snapped(param, one.values[index]) == snapped(param, other.values[index]);
+    };
+    return one.name == other.name.view() && std::ranges::all_of(kAllParams, soundsTheSame);
+}
+
+Program factoryProgram(int bank, int number) {
+    Program program{.name = factoryProgramName(bank, number)};
+    std::ranges::copy(factoryProgramValues(bank, number), program.values.begin());
+    return program;
+}
+
+} // namespace
+
+float storableValue(float value, float fallback) {
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback;
+}
+
+ProgramBank::ProgramBank() {
+    loadFactoryBank(0);
+}
+
+int ProgramBank::getFactoryBankIndex() const {
+    return kFactoryBankSelector.index(programs[0].values[Param::FactoryBank]);
+}
+
+Program ProgramBank::source(int program) const {
+    const StandIn& standIn = standIns[program];
+    if (standIn.present)
+        return {standIn.values.all(), standIn.name.load()};
+    return factoryProgram(getFactoryBankIndex(), program);
+}
+
+void ProgramBank::loadFactoryBank(int bank) {
+    for (int number = 0; number < kProgramCount; ++number) {
+        const Program program = factoryProgram(bank, number);
+        programs[number].values.storeAll(program.values);
+        programs[number].name.store(program.name);
+        standIns[number].present = false;
+    }
+    sourcesSaved = false;
+}
+
+void ProgramBank::replace(int program, const Program& replacement) {
+    ProgramValues values;
+    for (int index = 0; index < kParameterCount; ++index)
+        values[index] = storableValue(replacement.values[index], kParamTable[index].defaultValue);
+
+    programs[program].values.storeAll(values);
+    programs[program].name.store(replacement.name);
+    standIns[program].values.storeAll(values);
+    standIns[program].name.store(replacement.name);
+    standIns[program].present = true;
+    sourcesSaved = false;
+}
+
+bool ProgramBank::hasEdits() const {
+    for (int number = 0; number < kProgramCount; ++number) {
+        const Program kept = sourcesSaved ? source(number) : factoryProgram(getFactoryBankIndex(), number);
+        if (!isSameProgram(programs[number].copy(), kept))
+            return true;
+    }
+    return false;
+}
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#include "core/a_plugin.h"
+
+#include <memory>
+
+#ifdef _WIN32
+#define VELMORA_EXPORT // by exports.def
+#else
+#define VELMORA_EXPORT [[gnu::visibility("default")]]
+#endif
+
+namespace velmora {
+namespace {
+
+std::unique_ptr<APlugin> createEffectInstance(HostCallback audioMaster) {
+    return std::make_unique<APlugin>(audioMaster);
+}
+
+} // namespace
+
+/// Gives the host a new instance, which lives until the host closes it. Older hosts know this function as `main`.
+extern "C" VELMORA_EXPORT AEffect* VSTPluginMain(HostCallback audioMaster) noexcept {
+    try {
+        if (!audioMaster || audioMaster(nullptr, HostOpcode::Version, 0, 0, nullptr, 0) == 0)
+            return nullptr;
+        return createEffectInstance(audioMaster).release()->getAeffect();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace velmora
