@@ -24,12 +24,13 @@ void measure(benchmark::State& state, auto& voices, auto renderVoice) {
         }
     }
     using benchmark::Counter;
-    state.counters["voice frame"] = Counter(kVoiceCount * kBlockSize, Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["voice frame"] =
+        Counter(kVoiceCount * kBlockSize, Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
 void oscillator(benchmark::State& state, int wave, OscillatorSettings settings) {
     std::vector<Oscillator> voices(kVoiceCount);
-    for (int note = 48; Oscillator& voice : voices) {
+    for (int note = 48; Oscillator & voice : voices) {
         const float frequency = 110 * std::exp2(static_cast<float>(note - 57) / 12);
         voice.setWave(wave, note);
         voice.setIncrement(truncateToInt(kPhaseMask * frequency / kSampleRate) / settings.oversamplingN, 1.01f, 0.99f);
@@ -42,8 +43,9 @@ void oscillator(benchmark::State& state, int wave, OscillatorSettings settings) 
     NoiseGenerator noise;
     benchmark::DoNotOptimize(settings);
     measure(state, voices, [&](Oscillator& voice, int frame) {
-        return settings.modMode == OscModMode::Off ? voice.tick(settings, noise)
-                                                   : voice.tick(settings, noise, static_cast<float>(frame) / kBlockSize);
+        return settings.modMode == OscModMode::Off
+                   ? voice.tick(settings, noise)
+                   : voice.tick(settings, noise, static_cast<float>(frame) / kBlockSize);
     });
 }
 BENCHMARK_CAPTURE(oscillator, sine4Fold, 0, {.oversamplingN = 4});

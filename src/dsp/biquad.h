@@ -4,20 +4,12 @@
 
 namespace velmora {
 
-/// The designs take a frequency as the sine and cosine of pi x frequency / step rate, which sections in series share.
 struct BiquadCoefficients {
     float b0 = 0;
     float b1 = 0;
     float b2 = 0;
     float a1 = 0;
     float a2 = 0;
-
-    static BiquadCoefficients lowPass(SineCosine cutoff, float resonance);
-    static BiquadCoefficients highPass(SineCosine cutoff, float resonance);
-    static BiquadCoefficients notch(SineCosine centre, float resonance);
-
-    /// `sharpness` is the cotangent of pi x bandwidth / step rate.
-    static BiquadCoefficients bandPass(SineCosine centre, float sharpness);
 };
 
 /// A two-pole section in direct form I, which takes a change of coefficients without a jump.

@@ -1,5 +1,7 @@
 #include "dsp/filter_slot.h"
 
+#include "dsp/biquad_design.h"
+
 #include <utility>
 
 namespace velmora {
@@ -81,17 +83,17 @@ struct Tuning {
 BiquadCoefficients bandPassFor(const Tuning& tuning) {
     const float bandwidth = std::min(0.4f, 0.001f + tuning.resonance * tuning.frequency);
     const SineCosine width = smallAngleSineCosine(kPi * bandwidth);
-    return BiquadCoefficients::bandPass(tuning.angle, width.cosine / (width.sine + 0.00015f));
+    return biquad_design::bandPass(tuning.angle, {width.sine + 0.00015f, width.cosine});
 }
 
 BiquadCoefficients biquadFor(const Structure& structure, const Tuning& tuning) {
     // In front of another section, a low-pass or high-pass adds slope only.
     const float peak = structure.core == Core::Biquad ? tuning.resonance : 0;
     switch (structure.response) {
-    case Response::Low: return BiquadCoefficients::lowPass(tuning.angle, peak);
-    case Response::High: return BiquadCoefficients::highPass(tuning.angle, peak);
+    case Response::Low: return biquad_design::lowPass(tuning.angle, peak);
+    case Response::High: return biquad_design::highPass(tuning.angle, peak);
     case Response::Band: return bandPassFor(tuning);
-    default: return BiquadCoefficients::notch(tuning.angle, tuning.resonance);
+    default: return biquad_design::notch(tuning.angle, tuning.resonance);
     }
 }
 
@@ -112,41 +114,43 @@ float combFeedbackFor(FilterType type, float resonance) {
 
 /// Compiles each structure into a kernel of its own, so that a sample meets no decision about its type.
 struct FilterStructures {
-    template <Structure S>
+    template <std::size_t Type>
     static float subStep(FilterSlot& slot, float input) {
-        if constexpr (S.front == Front::Biquad || S.core == Core::Biquad)
+        constexpr Structure structure = kStructures[Type];
+        if constexpr (structure.front == Front::Biquad || structure.core == Core::Biquad)
             input = slot.biquad.step(input);
 
-        if constexpr (S.core == Core::StateVariable)
-            return pick(S.response, slot.stateVariable.step(input));
-        else if constexpr (S.core == Core::Ladder3)
-            return pick(S.response, slot.ladder.step<3>(input));
-        else if constexpr (S.core == Core::Ladder4)
-            return pick(S.response, slot.ladder.step<4>(input));
-        else if constexpr (S.core == Core::Comb)
+        if constexpr (structure.core == Core::StateVariable)
+            return pick(structure.response, slot.stateVariable.step(input));
+        else if constexpr (structure.core == Core::Ladder3)
+            return pick(structure.response, slot.ladder.step<3>(input));
+        else if constexpr (structure.core == Core::Ladder4)
+            return pick(structure.response, slot.ladder.step<4>(input));
+        else if constexpr (structure.core == Core::Comb)
             return slot.comb.step(input);
-        else if constexpr (S.core == Core::Formants)
+        else if constexpr (structure.core == Core::Formants)
             return slot.formants.step(input);
         else
             return input;
     }
 
-    template <Structure S, FilterSlot::Use U>
+    template <std::size_t Type, FilterSlot::Use U>
     [[gnu::flatten]] static float kernel(FilterSlot& slot, float input) {
-        if constexpr (S.front == Front::OnePole)
-            input = S.response == Response::Low ? slot.onePole.lowPass(input) : slot.onePole.highPass(input);
+        constexpr Structure structure = kStructures[Type];
+        if constexpr (structure.front == Front::OnePole)
+            input = structure.response == Response::Low ? slot.onePole.lowPass(input) : slot.onePole.highPass(input);
 
-        const float first = subStep<S>(slot, input);
-        if constexpr (U == FilterSlot::Use::Voice && takesSubSteps(S.core))
-            return (first + subStep<S>(slot, input)) * (S.gain / 2);
+        const float first = subStep<Type>(slot, input);
+        if constexpr (U == FilterSlot::Use::Voice && takesSubSteps(structure.core))
+            return (first + subStep<Type>(slot, input)) * (structure.gain / 2);
         else
-            return first * S.gain;
+            return first * structure.gain;
     }
 
     template <FilterSlot::Use U>
     static constexpr FilterSlot::Kernels kernels() {
         return []<std::size_t... Types>(std::index_sequence<Types...>) {
-            return FilterSlot::Kernels{kernel<kStructures[Types], U>...};
+            return FilterSlot::Kernels{kernel<Types, U>...};
         }
         (std::make_index_sequence<kFilterTypeCount>());
     }
@@ -155,7 +159,7 @@ struct FilterStructures {
 constinit const std::array<FilterSlot::Kernels, 2> FilterSlot::kKernelsByUse = {
     FilterStructures::kernels<Use::Effect>(), FilterStructures::kernels<Use::Voice>()};
 
-void FilterSlot::retune(const FilterSettings& newSettings, const FilterContext& newContext) {
+void FilterSlot::retune(FilterSettings newSettings, FilterContext newContext) {
     if (newSettings.type != settings.type) {
         clearMemories();
         formants.clear();
@@ -165,7 +169,7 @@ void FilterSlot::retune(const FilterSettings& newSettings, const FilterContext& 
 
     constexpr float kLowestCutoff = 50; // for each sub-step
     const float cutoff = limitedCutoff();
-    const float frequency = std::max(kLowestCutoff, (cutoff + 0.001f) / subSteps()) / context.sampleRate;
+    const float frequency = std::max(kLowestCutoff, (cutoff + 0.001f) * (1 / subSteps())) * (1 / context.sampleRate);
     const Tuning tuning{frequency, smallAngleSineCosine(kPi * frequency), limitedResonance()};
     const Structure& structure = kStructures[static_cast<int>(settings.type)];
 

@@ -115,7 +115,7 @@ private:
         return 0;
     }
 
-    void retune(const FilterSettings& newSettings, const FilterContext& newContext);
+    void retune(FilterSettings newSettings, FilterContext newContext);
     void clearEverything();
     float subSteps() const { return use == Use::Voice ? 2 : 1; }
     float limitedCutoff() const;

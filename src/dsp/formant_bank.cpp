@@ -1,6 +1,6 @@
 #include "dsp/formant_bank.h"
 
-#include "dsp/biquad.h"
+#include "dsp/biquad_design.h"
 
 namespace velmora {
 namespace {
@@ -48,13 +48,13 @@ FormantBank::Bands FormantBank::evenSpread(float vowel) {
     return {1 / outer, 1 / inner, inner, outer};
 }
 
-void FormantBank::tune(const Bands& layout, float frequency, float resonance) {
+void FormantBank::tune(Bands layout, float frequency, float resonance) {
     const float relativeWidth = 0.39f * resonance + 0.1f;
     for (std::size_t band = 0; band < layout.size(); ++band) {
-        const float centre = kPi * std::min(kHighestCentre, layout[band] * frequency);
-        const SineCosine width = smallAngleSineCosine(relativeWidth * centre);
-        const float sharpness = width.cosine / (width.sine + 0.001f * width.cosine);
-        const auto design = BiquadCoefficients::bandPass(smallAngleSineCosine(centre), sharpness);
+        const float centre = kPi * clip(layout[band] * frequency, 0, kHighestCentre);
+        SineCosine width = smallAngleSineCosine(relativeWidth * centre);
+        width.sine += 0.001f * width.cosine;
+        const auto design = biquad_design::bandPass(smallAngleSineCosine(centre), width);
         b0[band] = design.b0;
         a1[band] = design.a1;
         a2[band] = design.a2;

@@ -20,7 +20,7 @@ public:
     static Bands evenSpread(float vowel);
 
     /// `frequency` is the cutoff as a share of the sample rate.
-    void tune(const Bands& layout, float frequency, float resonance);
+    void tune(Bands layout, float frequency, float resonance);
 
     void clear() {
         in1 = in2 = 0;

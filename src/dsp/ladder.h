@@ -33,16 +33,22 @@ public:
         taps[0] = clip10((input + kDenormalOffset) - feedback * before[Stages]);
         for (int stage = 1; stage <= Stages; ++stage) {
             const float memory = stageGain * before[stage - 1] - stageFeedback * before[stage];
-            taps[stage] = clip10(stageGain * taps[stage - 1] + memory);
+            const float output = stageGain * taps[stage - 1] + memory;
+            taps[stage] = stage < Stages ? clip10(output) : saturate(output);
         }
-        const float low = taps[Stages] = saturate(taps[Stages]);
+        const float low = taps[Stages];
         const float band = 6 * (taps[Stages - 1] - low);
         const float direct = taps[0] - feedback * low;
         return {low, band, direct - low, direct - band};
     }
 
 private:
-    static float saturate(float value) { return clip10(value - 0.166666f * value * (value * value)); }
+    /// Past its zero crossing the cubic would invert the stage and lock it in a scream that outlasts the overload.
+    static float saturate(float value) {
+        constexpr float kZeroCrossing = 2.4494946f;
+        const float limited = clip(value, -kZeroCrossing, kZeroCrossing);
+        return limited * (1 - 0.166666f * limited * limited);
+    }
 
     float feedback = 0;
     float stageGain = 0;

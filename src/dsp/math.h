@@ -17,7 +17,7 @@ inline constexpr float kDenormalOffset = 1e-15f;
 /// No filter puts out more than this.
 inline constexpr float kClipLevel = 10;
 
-/// `std::clamp` in the form that compiles without branches. NaN passes through.
+/// Limits to `low`..`high`. NaN passes through, so that a filter can notice it and recover.
 constexpr float clip(float value, float low, float high) {
     const float raised = low > value ? low : value;
     return high < raised ? high : raised;

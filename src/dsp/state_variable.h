@@ -24,10 +24,10 @@ public:
 
     Outputs step(float input) {
         const float limitedBand = softLimit(band);
-        const float difference = (input + kDenormalOffset) - low;
+        const float difference = input - low;
         // This is limitedBand + frequency * high, multiplied out so that it need not wait for `high`.
         band = limitedBand * bandRetention + frequency * difference;
-        low += frequency * band;
+        low = (low + kDenormalOffset) + frequency * band;
         return {low, band, difference - damping * limitedBand};
     }
 
@@ -38,7 +38,7 @@ private:
         const float square = value * value;
         if (square > 1 / kCubicShare) [[unlikely]]
             return 0;
-        return value - kCubicShare * value * square;
+        return value * (1 - kCubicShare * square);
     }
 
     float frequency = 0;

@@ -4,6 +4,7 @@ namespace velmora {
 namespace {
 
 enum class Operation { Off, Ring, Pm, Fm, Sign, Max, Min, SampleAndHold, Mix };
+using enum Operation;
 
 /// What a mode does, and how much of oscillators 1 and 2 its modulator holds.
 struct Routing {
@@ -14,18 +15,31 @@ struct Routing {
 
 /// In the order of `OscModMode`.
 constexpr Routing kRoutings[] = {
-    {Operation::Off, 0, 0},
-
-    {Operation::Ring, 1, 0},          {Operation::Pm, 1, 0},  {Operation::Fm, 1, 0},
-    {Operation::Sign, 1, 0},          {Operation::Max, 1, 0}, {Operation::Min, 1, 0},
-    {Operation::SampleAndHold, 0, 0}, {Operation::Mix, 1, 0},
-
-    {Operation::Ring, 0, 1},          {Operation::Pm, 0, 1},  {Operation::Fm, 0, 1},
-    {Operation::Sign, 0, 1},          {Operation::Max, 0, 1}, {Operation::Min, 0, 1},
-    {Operation::Mix, 0, 1},
-
-    {Operation::Ring, 1, 1},          {Operation::Pm, 1, 1},  {Operation::Fm, 1, 1},
-    {Operation::Max, 1, 1},           {Operation::Min, 1, 1}, {Operation::Mix, 1, 1},
+    {Off, 0, 0},
+    // By oscillator 1.
+    {Ring, 1, 0},
+    {Pm, 1, 0},
+    {Fm, 1, 0},
+    {Sign, 1, 0},
+    {Max, 1, 0},
+    {Min, 1, 0},
+    {SampleAndHold, 0, 0},
+    {Mix, 1, 0},
+    // By oscillator 2.
+    {Ring, 0, 1},
+    {Pm, 0, 1},
+    {Fm, 0, 1},
+    {Sign, 0, 1},
+    {Max, 0, 1},
+    {Min, 0, 1},
+    {Mix, 0, 1},
+    // By both.
+    {Ring, 1, 1},
+    {Pm, 1, 1},
+    {Fm, 1, 1},
+    {Max, 1, 1},
+    {Min, 1, 1},
+    {Mix, 1, 1},
 };
 static_assert(std::size(kRoutings) == static_cast<std::size_t>(OscModMode::Mix12) + 1);
 
@@ -33,15 +47,14 @@ float crossfade(float from, float to, float share) {
     return (1 - share) * from + share * to;
 }
 
-/// What the modes that reshape the output make of it at their full amount.
+/// What `Sign`, `Max` or `Min` makes of the output at its full amount.
 float reshaped(Operation operation, float own, float first, float second) {
     const float ownSize = clampUnit(std::abs(own));
     const float modulatorSize = clampUnit(std::abs(first) + std::abs(second));
     switch (operation) {
-    case Operation::Sign: return std::abs(own) * sign(first + second);
-    case Operation::Max: return std::max(ownSize, modulatorSize) * sign(own);
-    case Operation::Min: return std::min(ownSize, modulatorSize) * sign(own);
-    default: return own * (first + second);
+    case Sign: return std::abs(own) * sign(first + second);
+    case Max: return std::max(ownSize, modulatorSize) * sign(own);
+    default: return std::min(ownSize, modulatorSize) * sign(own);
     }
 }
 
@@ -71,8 +84,8 @@ void Oscillator::clearLevels() {
 
 float Oscillator::tick(const OscillatorSettings& settings, NoiseGenerator& noise, float osc1, float osc2) {
     const auto [operation, osc1Share, osc2Share] = kRoutings[static_cast<int>(settings.modMode)];
-    const float own = render(settings, noise, operation == Operation::Fm ? nextModulatedIncrements() : increments,
-                             operation == Operation::Pm ? nextPhaseOffset() : 0);
+    const float own = operation == Fm ? render(settings, noise, nextModulatedIncrements(), 0)
+                                      : render(settings, noise, increments, operation == Pm ? nextPhaseOffset() : 0);
     if (holdTrigger) {
         holdTrigger = false;
         heldSample = own;
@@ -84,11 +97,12 @@ float Oscillator::tick(const OscillatorSettings& settings, NoiseGenerator& noise
     modulatorMemory = first + second;
 
     switch (operation) {
-    case Operation::Off:
-    case Operation::Pm:
-    case Operation::Fm: return own;
-    case Operation::SampleAndHold: return crossfade(own, heldSample, linearModRamp.advance());
-    case Operation::Mix: return crossfade(first + second, own, nextMixShare(linearModRamp.advance()));
+    case Off:
+    case Pm:
+    case Fm: return own;
+    case SampleAndHold: return crossfade(own, heldSample, linearModRamp.advance());
+    case Ring: return crossfade(own, own * (first + second), linearModRamp.advance());
+    case Mix: return crossfade(first + second, own, nextMixShare(linearModRamp.advance()));
     default: return crossfade(own, reshaped(operation, own, first, second), linearModRamp.advance());
     }
 }
