@@ -1,5 +1,7 @@
 #include "core/a_plugin.h"
 
+#include "core/unique_id.h"
+
 namespace velmora {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr int kChannelCount = 2;
 APlugin::APlugin(HostCallback audioMaster, std::uint32_t seed)
     : AudioEffectX(audioMaster, kProgramCount, kParameterCount),
       host(getHostProductString()),
+      random(~seed),
       engine(parameters.values(), programFlags, flagsForEditor, *this, seed) {
     descriptor.numInputs = kChannelCount;
     descriptor.numOutputs = kChannelCount;
@@ -54,6 +57,7 @@ void APlugin::suspend() {
 
 void APlugin::catchUp() {
     controllers.saveLearned();
+    userSample.freeRetired();
     userSettings.refresh();
     if (hostDisplayStale.take())
         updateDisplay();

@@ -3,11 +3,15 @@
 #include "core/bank_chunk.h"
 #include "core/controller_map.h"
 #include "core/engine_requests.h"
+#include "core/files/arp_file.h"
 #include "core/host_identity.h"
 #include "core/message_queue.h"
 #include "core/parameter_model.h"
 #include "core/settings.h"
 #include "core/takeover.h"
+#include "core/user_sample.h"
+#include "core/user_tuning.h"
+#include "dsp/random.h"
 #include "engine/engine.h"
 #include "platform/os/clock.h"
 #include "platform/os/dialogs.h"
@@ -22,8 +26,6 @@ namespace velmora {
 /// ignored, or reads as 0 or as an empty text.
 class APlugin final : public AudioEffectX, private EngineHost {
 public:
-    static constexpr std::int32_t kUniqueId = fourCharacterCode("V7NX");
-
     /// In place of a program number.
     static constexpr int kCurrentProgram = -1;
 
@@ -121,7 +123,7 @@ public:
     void learnMidiCC(int index, Dialogs& dialogs);
     void clearMidiLearn();
 
-    // Variation and morph. `mode` is 1..4; a refused morph leaves a message.
+    // Variation and morph (a_plugin_generators.cpp). `mode` is 1..4; a refused morph leaves a message.
     void makeVariation(int mode);
     void morphPresets();
 
@@ -129,15 +131,15 @@ public:
     int storedMorphA = 0;
     int storedMorphB = 0;
 
-    // Tuning and sample
+    // Tuning and sample (a_plugin_tuning_and_sample.cpp)
     void loadTuningFile(Dialogs& dialogs);
     void resetTuning();
     std::string getTuningName() const;
     void loadUserSample(Dialogs& dialogs);
     std::string getSampleNameText() const;
-    bool isSampleLoaded() const;
 
-    // The file menus. A failure is reported through `dialogs`, and `loadBank` itself asks before it drops edits.
+    // The file menus (a_plugin_files.cpp). A failure is reported through `dialogs`, and `loadBank` itself asks before
+    // it drops edits. What is saved, loaded or pasted is what selecting that program loads from then on.
     void loadBank(Dialogs& dialogs);
     void saveBank(Dialogs& dialogs);
     void loadPreset(Dialogs& dialogs);
@@ -176,6 +178,14 @@ private:
     ProgramRecord& recordOf(int program);
     void readMidiChannel();
 
+    /// The engine fades out between these two, so that a half-written program is not heard.
+    void beginGenerating();
+    void endGenerating();
+
+    void chooseSample(const std::string& path);
+    void replaceCurrentProgram(Program replacement);
+    void setArpPattern(const ArpPattern& pattern);
+
     const HostIdentity host;
     Settings userSettings;
     EditorFlags flagsForEditor;
@@ -190,6 +200,15 @@ private:
 
     ControllerMap controllers;
     Takeover takeover;
+
+    UserTuning userTuning{parameters, userSettings.folder(Folder::Tuning)};
+    UserSample userSample{parameters.values(), userSettings.folder(Folder::Sample), messages};
+
+    // Only the GUI thread uses these.
+    Random random;
+    std::string lastSamplePath;
+    std::optional<Program> copiedPreset;
+    std::optional<ArpPattern> copiedArp;
 
     ProgramFlags programFlags;
     EngineRequests engineRequests;

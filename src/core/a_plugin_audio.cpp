@@ -36,6 +36,10 @@ void APlugin::handOverToEngine() {
         engineA4 = a4;
         engine.setA4Reference(static_cast<float>(a4));
     }
+    if (const auto tuning = userTuning.takeOffer())
+        engine.setTuning(*tuning);
+    if (const auto sample = userSample.takeOffer())
+        engine.setSample(*sample);
     engineRequests.serve(engine);
 }
 
@@ -82,12 +86,13 @@ bool APlugin::selectProgramFromMidi(int program) {
     return true;
 }
 
-void APlugin::prepareProgram(TuningTable&) {
+void APlugin::prepareProgram(TuningTable& tuning) {
     reloadFactoryProgram();
+    userTuning.reloadTuning(tuning);
 }
 
 SampleView APlugin::loadVocoderSample() {
-    return {};
+    return userSample.loadNamedSample();
 }
 
 bool APlugin::isOldArpFixOn() {

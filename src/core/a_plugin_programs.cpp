@@ -28,6 +28,7 @@ void APlugin::selectProgram(int program) {
         takeover.await(param, values[indexOf(param)]);
     parameters.load(values);
 
+    userSample.allowNextMessage();
     flagsForEditor.namesChanged.raise();
     programFlags.programApplyPending = true;
 }

@@ -39,7 +39,10 @@ int leadingInteger(std::string_view text) {
 double leadingNumber(std::string_view text) {
     text = fromFirstDigitOrMinus(text);
     double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool hasNegativeExponent = std::string_view(text.data(), end).find('-', 1) != std::string_view::npos;
+    if (error == std::errc::result_out_of_range && !hasNegativeExponent)
+        return text.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
     return number;
 }
 

@@ -1,3 +1,4 @@
+#include "core/unique_id.h"
 #include "host/editor_session.h"
 #include "host/options.h"
 #include "host/wav_file.h"
@@ -21,7 +22,7 @@ void requireBelow(int number, int count, const std::string& what) {
 
 /// The interface has no request for this: the plug-in takes its bank from a parameter of its first program.
 void selectFactoryBank(PluginInstance& plugin, int bank) {
-    if (plugin.effect().uniqueID != fourCharacterCode("V7NX"))
+    if (plugin.effect().uniqueID != kUniqueId)
         throw UsageError("--bank works with Velmora-7NX only");
     plugin.setProgram(0);
     plugin.setParameter(indexOf(Param::FactoryBank), kFactoryBankSelector.value(bank));
