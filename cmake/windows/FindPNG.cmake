@@ -1,0 +1,20 @@
+# No package has libpng for MinGW-w64, so the Windows builds compile it from its source.
+set(VELMORA_LIBPNG_SOURCE "" CACHE PATH "The folder of libpng 1.6's source")
+if(NOT EXISTS ${VELMORA_LIBPNG_SOURCE}/png.h)
+  message(FATAL_ERROR "VELMORA_LIBPNG_SOURCE must name the folder of libpng 1.6's source")
+endif()
+
+if(NOT TARGET PNG::PNG)
+  find_library(ZLIB_ARCHIVE libz.a REQUIRED)
+  set(configured ${PROJECT_BINARY_DIR}/libpng)
+  configure_file(${VELMORA_LIBPNG_SOURCE}/scripts/pnglibconf.h.prebuilt ${configured}/pnglibconf.h COPYONLY)
+
+  file(GLOB sources ${VELMORA_LIBPNG_SOURCE}/png*.c)
+  list(FILTER sources EXCLUDE REGEX "pngtest\\.c$")
+  add_library(png STATIC ${sources})
+  target_compile_options(png PRIVATE -w)
+  target_include_directories(png SYSTEM PUBLIC ${VELMORA_LIBPNG_SOURCE} ${configured})
+  target_link_libraries(png PRIVATE ${ZLIB_ARCHIVE})
+  add_library(PNG::PNG ALIAS png)
+endif()
+set(PNG_FOUND TRUE)
