@@ -103,10 +103,7 @@ private:
         return kKernelsByUse[static_cast<int>(use)][static_cast<int>(type)](*this, input);
     }
 
-    float driven(float input) const {
-        const float boost = filterDrive * input;
-        return clip((input + boost) / (1 + std::abs(boost)), -1, 1);
-    }
+    float driven(float input) const { return clip(saturated(input, filterDrive), -1, 1); }
 
     float recovered(float output) {
         if (std::abs(output) < kRunawayLevel) [[likely]]

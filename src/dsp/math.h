@@ -48,6 +48,12 @@ constexpr float sign(float value) {
     return static_cast<float>((value > 0) - (value < 0));
 }
 
+/// A soft curve through (-1, -1) and (1, 1) whose slope at 0 is 1 + drive.
+inline float saturated(float value, float drive) {
+    const float boost = drive * value;
+    return (value + boost) / (1 + std::abs(boost));
+}
+
 inline float decibelsToGain(float decibels) {
     constexpr float kDoublingsPerDecibel = 0.16609640f;
     return std::exp2(decibels * kDoublingsPerDecibel);

@@ -15,7 +15,10 @@ struct FxKnobs {
 struct FxControls {
     FxKnobs raw;
     FxKnobs smoothed; // rise from 0 after a reset
-    bool freeTime;    // delay times are in milliseconds, not in note values
+    float fxDelaySync;
+
+    /// Whether delay times are in milliseconds instead of note values.
+    bool freeTime() const { return fxDelaySync >= 0.5f; }
 
     bool operator==(const FxControls&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "effects/fx_chain.h"
 
+#include "effects/vocoder.h"
+
 namespace velmora {
 
 void FxChain::setSampleRate(const FxContext& context) {
@@ -10,6 +12,8 @@ void FxChain::setSampleRate(const FxContext& context) {
 void FxChain::updateFxSlot(int slot, const ParamValues& params, ModOffsets offsets, const FxContext& context,
                            bool forced) {
     slots[slot].update(params, offsets.subspan(slot * kFxModOffsetCount).first<kFxModOffsetCount>(), context, forced);
+    if (slots[slot].type() == FxType::Vocoder)
+        vocoderPitch = Vocoder::samplePitch(slots[slot].knobs());
 }
 
 void FxChain::updateFxSlots(const ParamValues& params, ModOffsets offsets, const FxContext& context, bool forced) {

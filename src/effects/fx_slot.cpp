@@ -6,30 +6,13 @@
 namespace velmora {
 namespace {
 
-constexpr float kAntiDenormal = 1e-15f;
 constexpr std::array kKnobs{&FxKnobs::a, &FxKnobs::b, &FxKnobs::c, &FxKnobs::d,
                             &FxKnobs::e, &FxKnobs::f, &FxKnobs::g, &FxKnobs::h};
 constexpr int kMixOffset = 0;
 constexpr int kPanOffset = 1;
 constexpr int kFirstKnobOffset = 2;
 
-/// In this order the comparisons also turn a NaN into 0, which keeps it out of the table indices.
-float modulated(float value, float offset) {
-    return std::min(1.0f, std::max(0.0f, value + offset));
-}
-
 } // namespace
-
-void FxSlot::MixRamp::moveTo(float next) {
-    step = (next - target) / kFrames;
-    target = next;
-    framesLeft = kFrames;
-}
-
-float FxSlot::MixRamp::next() {
-    framesLeft = std::max(framesLeft - 1, 0);
-    return target - step * static_cast<float>(framesLeft);
-}
 
 void FxSlot::setSampleRate(const FxContext& context) {
     if (!effect)
@@ -56,8 +39,8 @@ void FxSlot::startEffect(const FxContext& context) {
 void FxSlot::update(const ParamValues& params, FxModOffsets offsets, const FxContext& context, bool forced) {
     if (!effect)
         return;
-    pan = panGains(modulated(params[Param::FxPan + index], offsets[kPanOffset]));
-    mix.moveTo(modulated(params[Param::FxMix + index], offsets[kMixOffset]));
+    pan = panGains(clampUnit(params[Param::FxPan + index] + offsets[kPanOffset]));
+    mix.moveTo(clampUnit(params[Param::FxMix + index] + offsets[kMixOffset]));
 
     const bool controlsMoved = readControls(params, offsets);
     const bool wheelMoved = readModWheel(context);
@@ -70,10 +53,10 @@ bool FxSlot::readControls(const ParamValues& params, FxModOffsets offsets) {
     const FxControls before = controls;
     for (int k = 0; k < kFxKnobCount; ++k) {
         const auto knob = kKnobs[k];
-        controls.raw.*knob = modulated(params[fxKnob(index, k)], offsets[kFirstKnobOffset + k]);
-        controls.smoothed.*knob = controls.raw.*knob * 0.00999999f + kAntiDenormal + before.smoothed.*knob * 0.99f;
+        controls.raw.*knob = clampUnit(params[fxKnob(index, k)] + offsets[kFirstKnobOffset + k]);
+        controls.smoothed.*knob = smoothed(before.smoothed.*knob, controls.raw.*knob, 0.99f);
     }
-    controls.freeTime = params.isOn(Param::FxDelayFree + index);
+    controls.fxDelaySync = params[Param::FxDelayFree + index];
     return controls != before;
 }
 
@@ -91,13 +74,13 @@ void FxSlot::restartLfo() {
 }
 
 Stereo FxSlot::fxSlotTick(Stereo bus, const FxContext& context) {
-    const float mixValue = mix.next();
+    const float mixValue = mix.advance();
     if (context.tick16())
         silence.watchInput(bus, context);
     if (silence.isAsleep())
         return {};
 
-    const Stereo out = runEffect(bus + kAntiDenormal, mixValue, context);
+    const Stereo out = runEffect(bus + kDenormalOffset, mixValue, context);
     if (!std::isfinite(summedLevel(out))) [[unlikely]] {
         // A recursive filter would keep such a value for ever.
         startEffect(context);

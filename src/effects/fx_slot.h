@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/ramp.h"
 #include "effects/effect_storage.h"
 #include "effects/silence_detector.h"
 #include "params/param_values.h"
@@ -26,28 +27,13 @@ public:
     void reset(FxType type, const FxContext& context);
     void update(const ParamValues& params, FxModOffsets offsets, const FxContext& context, bool forced);
     void readBypass(const ParamValues& params);
-    void snapMix() { mix.snap(); }
+    void snapMix() { mix.jumpTo(mix.target); }
     void restartLfo();
 
     /// One frame through a running slot.
     Stereo fxSlotTick(Stereo bus, const FxContext& context);
 
 private:
-    /// Moves to each new target in the 16 frames between two updates.
-    class MixRamp {
-    public:
-        void moveTo(float next);
-        void snap() { framesLeft = 0; }
-        float next();
-
-    private:
-        static constexpr int kFrames = 16;
-
-        float target = 0;
-        float step = 0;
-        int framesLeft = 0;
-    };
-
     bool readControls(const ParamValues& params, FxModOffsets offsets);
     bool readModWheel(const FxContext& context);
     void startEffect(const FxContext& context);
@@ -60,7 +46,7 @@ private:
     Effect* effect = nullptr; // lives in `storage`
     FxControls controls{};
     float modWheel = 0;
-    MixRamp mix;
+    Ramp<16> mix;
     Stereo pan{};
     SilenceDetector silence;
 };

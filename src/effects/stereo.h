@@ -1,7 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include "dsp/math.h"
 
 namespace velmora {
 
@@ -33,7 +32,7 @@ constexpr Stereo swapped(Stereo frame) {
 
 /// Both channels limited to -limit..limit.
 constexpr Stereo clipped(Stereo frame, float limit) {
-    return {std::clamp(frame.left, -limit, limit), std::clamp(frame.right, -limit, limit)};
+    return {clip(frame.left, -limit, limit), clip(frame.right, -limit, limit)};
 }
 
 inline float summedLevel(Stereo frame) {
@@ -42,7 +41,7 @@ inline float summedLevel(Stereo frame) {
 
 /// The gains for a position from 0 (left) to 1 (right). In the centre both channels are at full level.
 constexpr Stereo panGains(float position) {
-    return {std::clamp(2 - 2 * position, 0.0f, 1.0f), std::clamp(2 * position, 0.0f, 1.0f)};
+    return {clampUnit(2 - 2 * position), clampUnit(2 * position)};
 }
 
 } // namespace velmora
