@@ -9,7 +9,8 @@ namespace velmora {
 /// How a control places its label.
 struct LabelStyle {
     bool centerText = true;
-    int glyphOffset = 0; // moves the glyphs up by this many pixels
+    int glyphOffset = 0;       // moves the glyphs up by this many pixels
+    bool roundWidthUp = false; // where scaling leaves the text's width on a half pixel
 };
 
 enum class CellInk { Normal, Dim, Highlight };
@@ -31,9 +32,8 @@ public:
 private:
     void drawSystemText(CDrawContext& context, const CRect& rect, std::string_view text, bool centered) const;
     void drawGlyph(CDrawContext& context, const CBitmap* strip, char character, const CRect& box, int offset) const;
-    int centeredStart(const CRect& rect, std::string_view text) const;
+    int centeredStart(const CRect& rect, std::string_view text, LabelStyle style) const;
     int advance(char character) const;
-    int scaled(int length) const;
     const CBitmap* stripOf(CellInk ink) const;
 
     const ControlLook& look;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "editor/layout/control_tag.h"
 #include "platform/gui/control.h"
 
 namespace velmora {
 
 /// The tag of a control that edits no parameter.
-inline constexpr int kNoParameterTag = 9999;
+inline constexpr int kNoParameterTag = layout::ControlTag(layout::EditorTag::NoParameter);
 
 /// The settings and images that controls draw with. They read it at each draw; a missing image is not drawn.
 struct ControlLook {
@@ -22,6 +23,7 @@ struct ControlLook {
     const CBitmap* sliderBitmap = nullptr;
 
     float scale() const { return big ? 1.5f : 1.0f; }
+    int scaled(int length) const { return static_cast<int>(static_cast<float>(length) * scale()); }
 };
 
 /// All that the controls know of the editor. It is their listener too, unless one is given another.

@@ -16,7 +16,7 @@ struct TextButtonStyle {
     bool centerText = true;
     bool systemFont = false; // only then do the next two count
     TextInk ink = TextInk::Display;
-    int fontSize = 0; // 0..3: 11, 12, 14 and 14 pixels on the small skin
+    int fontSize = 0; // 0..3: 11, 12, 14 and 14 pixels
 };
 
 /// A text over whatever lies behind it. It reports 1 when pressed and 0 when released.

@@ -82,12 +82,11 @@ private:
     struct Drag {
         CView* view;
         CPoint origin; // of the view's container
-        CPoint position;
         Buttons pressed;
     };
 
     void pressView(CView& view, CPoint where, Buttons buttons);
-    void releaseDrag(CPoint where, Buttons buttons);
+    void releaseDrag();
     void forgetDrag();
     void paint(const CRect& area);
 

@@ -21,9 +21,6 @@ protected:
     /// Takes the view off the screen. It lives on until the next idle, so a handler may go on after this.
     void close();
 
-    /// A length of the small skin, in pixels.
-    int scaled(int length) const;
-
     CFrame& frame;
 };
 

@@ -39,7 +39,7 @@ public:
     /// Makes the entry of the truncated value current, if there is one.
     void setValue(float index) override;
 
-    /// Makes the first entry of this title current, looking into submenus too; false when there is none.
+    /// Makes an entry of this title current, searching submenus too and from the current entry on; false for none.
     bool selectTitle(std::string_view title);
 
     /// A list of commands has no current entry to mark.
@@ -62,7 +62,7 @@ private:
     bool hasEntry(int index) const { return index >= 0 && index < getEntryCount(); }
     void append(Entry entry);
     std::vector<MenuItem> buildItems(COptionMenu& root, std::vector<int> path, bool marked) const;
-    void pick(const std::vector<int>& path);
+    void pick(std::span<const int> path);
 
     std::vector<Entry> entries;
     COptionMenu* parentMenu = nullptr;
