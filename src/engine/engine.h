@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/engine_host.h"
-#include "params/editor_flags.h"
-#include "params/param_values.h"
+#include "engine/frame_renderer.h"
+#include "engine/midi_event_queue.h"
+#include "engine/midi_handler.h"
 
 namespace velmora {
 
@@ -10,10 +10,11 @@ namespace velmora {
 /// thread is stopped. It is large, so keep it (or its owner) on the heap. Construction calls nothing of `host`.
 class Engine {
 public:
-    static constexpr int kOmni = -1;
+    static constexpr int kOmni = MidiHandler::kOmni;
 
     Engine(const ParamValues& params, ProgramFlags& programFlags, EditorFlags& editorFlags, EngineHost& host,
            std::uint32_t seed);
+    Engine(const Engine&) = delete;
 
     /// Rates below 1000 Hz are raised to that, and the rate that is already set changes nothing. May allocate.
     void setSampleRate(float sampleRate);
@@ -43,6 +44,31 @@ public:
 
     /// Plays `sample` from its start. The sample lent before is not read again.
     void setSample(SampleView sample);
+
+private:
+    enum class WhileNotReady { KeepRendering, StaySilent };
+
+    void processBlock(const float* const* inputs, float* const* outputs, int sampleFrames, WhileNotReady policy);
+    void processMidiEvents();
+    Stereo nextFrame(WhileNotReady policy);
+    void keepHouse();
+
+    ProgramFlags& programFlags;
+    EditorFlags& editorFlags;
+    EngineHost& host;
+    Random random;
+    NoiseGenerator noise;
+    std::uint32_t frameCounter = 0; // stands still while the engine is not ready
+    float lastHostSampleRate = -1;
+    Stereo lastOut{};
+
+    MidiEventQueue midiEvents;
+    Controls controls;
+    VoicePool voices;
+    EffectsStage effects;
+    PlayState playState;
+    MidiHandler midiHandler;
+    FrameRenderer renderer;
 };
 
 } // namespace velmora

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/voice/glide.h"
+#include "engine/voice/note.h"
+#include "engine/voice/voice_envelopes.h"
+#include "engine/voice/voice_filters.h"
+#include "engine/voice/voice_lfos.h"
+
+namespace velmora {
+
+/// What the voices of an instance share.
+struct VoiceContext {
+    const Controls& controls;
+    Random& random;
+    NoiseGenerator& noise;
+    int soundingVoiceCount = 0; // the voices that were gated when the latest key was pressed
+};
+
+/// The sound of one note: three oscillators into two filters, with the envelopes, LFOs and matrix that steer them.
+class Voice {
+public:
+    static constexpr int kNoNote = -1;
+
+    // A start is `gateOn` for a new key, `aim`, `restart` or `retrigger` unless it is legato, and then `prime`.
+
+    void gateOn(const Note& note, int noteSerial);
+    void aim(const Controls& controls, const Note& note, const Glide& newGlide);
+    void restart(const VoiceContext& context, const FreeRunPhases& freeRun);
+    void retrigger() { envelopes.retrigger(controlCounter); }
+
+    /// Runs all of the voice's control work at once, so that the next frame is right.
+    void prime(const VoiceContext& context, bool isNewNote);
+
+    void release();
+    void releaseQuickly();
+    void cancelQuickRelease() { envelopes.quickRelease = false; }
+    void silence();
+
+    /// Velocities of 0..127 for the level and for the filter, which the arpeggiator moves during a tied note.
+    void setVelocity(const Controls& controls, float forLevel, float forFilter);
+
+    /// How the key and the velocity scale the speeds of the free envelopes.
+    FreeEnvelopeSpeeds freeEnvelopeSpeeds(const ParamValues& params) const;
+
+    /// `frameCounter` is the engine's. The voice's own control ticks count from its start.
+    Stereo renderFrame(const VoiceContext& context, std::uint32_t frameCounter);
+
+    bool isGated() const { return gated; }
+    bool isAudible() const { return gated || envelopes.ampRamp.value > kAudibleLevel; }
+    bool isReleasing() const { return !gated && envelopes.ampRamp.value > kReleasingLevel; }
+    bool isKeyHeld() const { return keyHeld; }
+    int key() const { return voiceKey; }
+    float level() const { return envelopes.output(kAmpEnvelope); }
+    std::uint32_t syncMasterPhase() const { return oscillators.syncMasterPhase(); }
+
+    /// The same for all voices of one key press, and `kNoNote` after the release.
+    int noteSerial() const { return voiceNote; }
+
+    bool sustainHold = false;
+    SourceRecord sources;
+
+private:
+    static constexpr float kAudibleLevel = 0.0001f;
+    static constexpr float kReleasingLevel = 0.001f;
+
+    void voiceControlTick(const VoiceContext& context);
+    void updateVoiceLfoRates(const VoiceContext& context);
+    void stepEnvelopes(const Controls& controls);
+    void stepPulseWidths();
+    void tuneFilters(const FilterSwitches& switches, float envelope);
+    float panTarget(const ParamValues& params) const;
+
+    ModBlock mod{kVoiceModRules};
+    VoiceLfos lfos;
+    Glide glide;
+    TickGuard rampGuard;
+    int voiceKey = 0;
+    int voiceNote = kNoNote;
+    bool gated = false;
+    bool keyHeld = false;
+    float velocityCurve = 0;
+    float velocityGain = 0;
+    float panSmoothed = 0.5f;
+    Stereo spread{1, 1};
+
+    // What every frame touches lies together.
+    int strumWait = 0;
+    std::uint32_t controlCounter = 0;
+    Stereo gain{};
+    VoiceEnvelopes envelopes;
+    OscillatorBank oscillators;
+    VoiceFilters filters;
+};
+
+inline Stereo Voice::renderFrame(const VoiceContext& context, std::uint32_t frameCounter) {
+    if (strumWait > 0) [[unlikely]] {
+        --strumWait;
+        return {};
+    }
+    if (isDue(frameCounter, kFastPeriod))
+        stepPulseWidths();
+    if (isDue(controlCounter, kFastPeriod)) {
+        if (isDue(controlCounter, kControlPeriod))
+            voiceControlTick(context);
+        tuneFilters(context.controls.switches().filters, envelopes.filterRamp.advance());
+    }
+    ++controlCounter;
+    if (isDue(frameCounter, kDecodePeriod)) [[unlikely]]
+        updateVoiceLfoRates(context);
+
+    SourceRecord* const tap = isDue(frameCounter, kControlPeriod) ? &sources : nullptr;
+    const Stereo filtered = filters.tick(context.controls, mod, oscillators.tick(context.noise, tap), tap);
+    return filtered * (gain * envelopes.ampRamp.advance());
+}
+
+inline void Voice::stepPulseWidths() {
+    for (VoiceOscillator& oscillator : oscillators)
+        oscillator.stepPulseWidth();
+}
+
+} // namespace velmora

@@ -1,0 +1,95 @@
+#include "engine/voice/voice_oscillator.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kDriftOctaves = 0.00375f; // of oscillator 1; the others drift two and three times as far
+constexpr float kDeepestPwm = 0.49f;
+constexpr float kLowestSubVolume = 0.01f;
+constexpr float kEvenSymmetryWindow = 0.01f;
+
+} // namespace
+
+void VoiceOscillator::restart(const Controls& controls, const StartPhases& freeRunPhases) {
+    const OscillatorSwitches& switches = controls.switches().oscillators[index];
+    symmetryBase = switches.symmetry;
+    oscillator.clearLevels();
+    oscillator.restart(switches.freeRunOn ? freeRunPhases : StartPhases{});
+}
+
+void VoiceOscillator::primeModulation(const Controls& controls, const ModBlock& mod) {
+    if (ids().fmAmount == Param::None)
+        return;
+    const float amount = modulationAmount(controls, mod);
+    oscillator.pmFmRamp.jumpTo(pmFmDepth(amount));
+    oscillator.linearModRamp.jumpTo(amount);
+}
+
+void VoiceOscillator::updateRates(const Controls& controls, const ModBlock& mod, Random& random) {
+    const float speed = controls.switches().oscillators[index].pwmSpeed * mod[own(ModDest::Pwm1Speed)];
+    pwLfoRate = std::fmod(speed / 4, 1.0f) * LookupTables::kSize;
+    pwLfoDepth = clampUnit(controls.params[ids().pwm] + mod[own(ModDest::Pwm1)]) * kDeepestPwm;
+
+    const float driftDepth = controls.params[Param::AnalogDrift] * kDriftOctaves * static_cast<float>(index + 1);
+    oscDrift = driftDepth * drift.step(controls.clock.sampleRate(), random);
+}
+
+void VoiceOscillator::controlTick(const Controls& controls, const ModBlock& mod, float glidePitch) {
+    const OscillatorSwitches& switches = controls.switches().oscillators[index];
+    on = switches.on;
+    isHeard = on && switches.outputOn;
+    if (!on && index > 0)
+        return;
+
+    settings = switches.rendering;
+    settings.oversamplingN = controls.oversamplingN();
+    const float keyPitch = (switches.tracksKeys ? glidePitch : 0) + oscDrift + mod[ModDest::MainPitch];
+    updateIncrement(controls, mod, keyPitch);
+    updateWave(controls, mod, keyPitch);
+    followSlowly(symmetryBase, clampUnit(switches.symmetry + mod[own(ModDest::Symmetry1)]));
+
+    const float subVolume = clampUnit(controls.params[ids().subVolume] + mod[own(ModDest::Sub1)]);
+    oscillator.subGain = subVolumeCurve(subVolume);
+    settings.subOn = subVolume > kLowestSubVolume;
+}
+
+void VoiceOscillator::moveRamps(const Controls& controls, const ModBlock& mod) {
+    if (!on)
+        return;
+    const ModDest volume = own(ModDest::Volume1);
+    const float setting = clampUnit(controls.params[ids().volume] + mod.controllerSum(volume));
+    oscillator.levelRamp.moveTo(volumeCurve(setting) * mod[volume]);
+
+    if (isPmOrFm(settings.modMode))
+        oscillator.pmFmRamp.moveTo(pmFmDepth(modulationAmount(controls, mod)) * mod[own(ModDest::Fm1)]);
+    else if (settings.modMode != OscModMode::Off)
+        oscillator.linearModRamp.moveTo(modulationAmount(controls, mod) * mod[own(ModDest::Fm1)]);
+}
+
+ModDest VoiceOscillator::own(ModDest first) const {
+    constexpr int kStride = static_cast<int>(ModDest::Volume2) - static_cast<int>(ModDest::Volume1);
+    return first + kStride * index;
+}
+
+float VoiceOscillator::modulationAmount(const Controls& controls, const ModBlock& mod) const {
+    return clampUnit(controls.params[ids().fmAmount] + mod.controllerSum(own(ModDest::Fm1)));
+}
+
+void VoiceOscillator::updateIncrement(const Controls& controls, const ModBlock& mod, float keyPitch) {
+    const OscillatorSwitches& switches = controls.switches().oscillators[index];
+    const float ratio = pitchRatio(keyPitch + mod[own(ModDest::Semi1)] + mod[own(ModDest::Fine1)]);
+    const std::int32_t increment = truncateToInt(ratio * controls.pitch.oscBaseIncrement(index));
+    oscillator.setIncrement(increment, switches.spreadRatioUp, switches.spreadRatioDown);
+    incrementPerFrame = truncateToInt(static_cast<float>(settings.oversamplingN) * static_cast<float>(increment));
+}
+
+void VoiceOscillator::updateWave(const Controls& controls, const ModBlock& mod, float keyPitch) {
+    // Oscillator 1's pitch modulation and symmetry stand for all three: a sync sweep keeps its partials.
+    const float octaves = keyPitch + controls.pitch.octaves(index) + mod[ModDest::Semi1] + mod[ModDest::Fine1];
+    const int note = std::clamp(truncateToInt(12 * octaves), -kReferenceNote, 127 - kReferenceNote) + kReferenceNote;
+    const float wave = clampUnit(controls.params[ids().type] + mod[ModDest::Wave1 + index]);
+    oscillator.setWave(selectorOf(kWaveCount).index(wave), note);
+    oscillator.updateDcBlocker(std::abs(controls.switches().oscillators[0].symmetry - 0.5f) > kEvenSymmetryWindow);
+}
+
+} // namespace velmora

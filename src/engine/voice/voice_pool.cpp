@@ -1,0 +1,153 @@
+#include "engine/voice/voice_pool.h"
+
+#include <utility>
+
+namespace velmora {
+namespace {
+
+constexpr int kNoteSerialCount = 1023;
+constexpr float kPitchLimit = 24; // octaves: far beyond hearing, whatever a tuning file says
+
+} // namespace
+
+void VoicePool::beginKeyPress() {
+    const auto firstGated = std::ranges::find_if(voices, &Voice::isGated);
+    leadVoice = firstGated == voices.end() ? nullptr : &*firstGated;
+    context.soundingVoiceCount = static_cast<int>(std::ranges::count_if(voices, &Voice::isGated));
+    serial = (serial + 1) % kNoteSerialCount;
+}
+
+void VoicePool::startVoice(int index, const Note& note) {
+    Voice& voice = (*this)[index];
+    gateOn(voice, note);
+    aim(voice, note);
+    voice.restart(context, freeRunPhases());
+    if (context.soundingVoiceCount == 0 || !controls.shared.globalEnvGate())
+        restartSharedEnvelopes(voice, note);
+    prime(voice, note, true);
+}
+
+void VoicePool::retriggerVoice(int index, const Note& note) {
+    Voice& voice = (*this)[index];
+    gateOn(voice, note);
+    aim(voice, note);
+    voice.retrigger();
+    if (!controls.shared.globalEnvGate())
+        restartSharedEnvelopes(voice, note);
+    prime(voice, note, false);
+}
+
+void VoicePool::repitchVoice(int index, const Note& note) {
+    Voice& voice = (*this)[index];
+    aim(voice, note);
+    prime(voice, note, false);
+}
+
+int VoicePool::takeFollowingVoice() {
+    return nextVoice = (nextVoice + 1) % kVoiceCount;
+}
+
+int VoicePool::takeFreeVoice() {
+    for (int distance = 1; distance <= kVoiceCount; ++distance)
+        if (!(*this)[nextVoice + distance].isGated())
+            return nextVoice = (nextVoice + distance) % kVoiceCount;
+    return takeFollowingVoice();
+}
+
+void VoicePool::releaseAllVoices() {
+    for (Voice& voice : voices)
+        voice.release();
+}
+
+void VoicePool::silenceAllVoices() {
+    for (Voice& voice : voices)
+        voice.silence();
+    controls.shared.silenceEnvelopes();
+}
+
+void VoicePool::setSustainPedal(bool down) {
+    sustainPedal = down;
+    // A pedal that sends its position again must not drop the notes that it holds already.
+    for (Voice& voice : voices)
+        voice.sustainHold = down && (voice.sustainHold || !voice.isReleasing());
+}
+
+void VoicePool::updateActivity() {
+    active.removeIf([](const Voice* voice) { return !voice->isAudible(); });
+    if (active.empty())
+        return;
+    freeRun.sync = active[0]->syncMasterPhase();
+    freeRunHasMoved = true;
+}
+
+Stereo VoicePool::renderFrame(std::uint32_t frameCounter) {
+    // A filter waits for its own last result. Taking all voices in each frame lets the processor overlap them.
+    Stereo sum{};
+    for (Voice* const voice : active)
+        sum = sum + voice->renderFrame(context, frameCounter);
+    return sum;
+}
+
+bool VoicePool::holdsSharedEnvelopes() const {
+    return sustainPedal || std::ranges::any_of(active, &Voice::isGated);
+}
+
+float VoicePool::voiceLevelSum() const {
+    float sum = 0;
+    for (const Voice* const voice : active)
+        sum += voice->level();
+    return clampUnit(sum);
+}
+
+void VoicePool::gateOn(Voice& voice, const Note& note) {
+    voice.gateOn(note, serial);
+    voice.sustainHold = sustainPedal;
+    if (!leadVoice)
+        leadVoice = &voice;
+    if (std::ranges::find(active, &voice) == active.end())
+        active.add(&voice);
+}
+
+void VoicePool::aim(Voice& voice, const Note& note) {
+    voice.aim(controls, note, glideTo(note));
+    controls.shared.restartMonoLfos(controls.switches());
+}
+
+void VoicePool::prime(Voice& voice, const Note& note, bool isNewNote) {
+    // The arpeggiator runs right after the regular update.
+    if (!note.fromArpeggiator)
+        controls.updateGlobalModulation(holdsSharedEnvelopes());
+    controls.slowControlTick();
+    controls.controlRateTick();
+    voice.prime(context, isNewNote);
+}
+
+Glide VoicePool::glideTo(const Note& note) {
+    const float tunedNote =
+        controls.params.isOn(Param::TuningLoaded) ? tuningTable[note.key] : static_cast<float>(note.key);
+    const float pitch = clip((tunedNote - kReferenceNote + note.detune) / 12, -kPitchLimit, kPitchLimit);
+
+    const std::optional<float> speed = note.fromArpeggiator ? note.slide : controls.switches().portSpeed;
+    const float ticks = speed ? std::exp2(12 * clampUnit(*speed + controls.globalMod()[ModDest::Portamento])) : 1;
+    Glide glide;
+    glide.start(lastPitch.value_or(pitch), pitch, note.fromArpeggiator ? PortMode::ConstRate : controls.modes.portMode,
+                ticks);
+    lastPitch = pitch;
+    return glide;
+}
+
+void VoicePool::restartSharedEnvelopes(const Voice& voice, const Note& note) {
+    controls.sources.setGlobal(ModSource::Velocity, static_cast<float>(note.velocity) / kHighestMidiValue);
+    controls.sources.setGlobal(ModSource::Note, static_cast<float>(note.key) / kHighestMidiValue);
+    controls.shared.openGate(voice.freeEnvelopeSpeeds(controls.params));
+}
+
+/// Notes that start within one control tick get the same phases, so that a unison starts as one.
+const FreeRunPhases& VoicePool::freeRunPhases() {
+    if (std::exchange(freeRunHasMoved, false))
+        for (StartPhases& phases : freeRun.oscillators)
+            phases = StartPhases::drawn(context.random);
+    return freeRun;
+}
+
+} // namespace velmora
