@@ -20,14 +20,18 @@ function(velmora_generator name)
   endif()
 endfunction()
 
-# The test program <name>_tests.
+# The test program <name>_tests. CTest runs it with the ENVIRONMENT setting NAME=VALUE, if one is given.
 function(velmora_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ENVIRONMENT" "SOURCES;USES")
   add_executable(${name}_tests ${ARG_SOURCES})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE ${ARG_USES} velmora_test_isolation GTest::gmock GTest::gtest_main)
+  set(properties TIMEOUT 600)
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT ${ARG_ENVIRONMENT})
+  endif()
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 600)
+                       PROPERTIES ${properties})
 endfunction()
 
 # The benchmark program <name>_bench.

@@ -19,24 +19,22 @@ using testing::HasSubstr;
 
 const std::string kAmsynth = "/usr/lib/vst/amsynth_vst.so";
 
+/// Keeps amsynth's own files out of the user's folders.
+struct TemporaryHome : test::TemporaryFolder {
+    TemporaryHome() {
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            setenv(variable, path().c_str(), 1);
+    }
+};
+
 class Host : public testing::Test {
 protected:
-    Host() {
-        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            setenv(variable, home.path().c_str(), 1);
-    }
-
     static test::CommandResult runHost(const std::string& arguments) {
         return runCommand(shellQuoted(VELMORA_HOST_PATH) + ' ' + arguments);
     }
 
-    /// Never unloaded, because it would leave its allocations behind.
-    static const PluginLibrary& amsynth() {
-        static const auto* library = new PluginLibrary(kAmsynth);
-        return *library;
-    }
-
-    test::TemporaryFolder home;
+    TemporaryHome home;
+    PluginLibrary amsynth{kAmsynth};
 };
 
 int upwardCrossings(std::span<const float> signal) {
@@ -47,7 +45,7 @@ int upwardCrossings(std::span<const float> signal) {
 }
 
 TEST_F(Host, ReadsTheDescriptorAndTheTexts) {
-    const PluginInstance plugin(amsynth());
+    const PluginInstance plugin(amsynth);
     EXPECT_EQ(plugin.effect().uniqueID, fourCharacterCode("amsy"));
     EXPECT_EQ(plugin.effect().numOutputs, 2);
     EXPECT_TRUE(plugin.effect().flags & effFlagsIsSynth);
@@ -57,7 +55,7 @@ TEST_F(Host, ReadsTheDescriptorAndTheTexts) {
 
 TEST_F(Host, PlaysANoteOnTimeAndInTuneAtEveryRate) {
     for (const int rate : {44100, 96000}) {
-        PluginInstance plugin(amsynth(), {.sampleRate = static_cast<float>(rate), .blockSize = 333});
+        PluginInstance plugin(amsynth, {.sampleRate = static_cast<float>(rate), .blockSize = 333});
         const StereoAudio audio = playPhrase(plugin, {{.key = 69, .start = 0.1, .length = 1.2}}, 0.5);
 
         const auto onset = std::ranges::find_if(audio.left, [](float sample) { return std::abs(sample) > 1e-6f; });
@@ -68,12 +66,14 @@ TEST_F(Host, PlaysANoteOnTimeAndInTuneAtEveryRate) {
 }
 
 TEST_F(Host, CarriesAnEditToAnotherInstanceInAChunk) {
-    PluginInstance edited(amsynth());
-    PluginInstance restored(amsynth());
+    PluginInstance edited(amsynth);
+    PluginInstance restored(amsynth);
     edited.setParameter(2, 0.75f);
     ASSERT_NE(restored.getParameter(2), 0.75f);
 
-    restored.setChunk(edited.getChunk());
+    std::vector<std::byte> chunk = edited.getChunk();
+    chunk.emplace_back(); // amsynth reads it up to a terminator that it leaves out itself
+    restored.setChunk(chunk);
     EXPECT_NEAR(restored.getParameter(2), 0.75f, 1e-4f);
 }
 
