@@ -19,12 +19,12 @@ public:
     static constexpr int kSize = Size;
 
     void clear() { written = 0; }
-    void write(Sample sample) { samples[written++ % Size] = sample; }
+    void write(const Sample& sample) { samples[written++ % Size] = sample; }
 
     /// The sample of `delay` writes ago, 1..Size.
-    Sample read(int delay) const {
+    const Sample& read(int delay) const {
         const auto back = static_cast<std::uint64_t>(delay);
-        return back <= written ? samples[(written - back) % Size] : Sample{};
+        return back <= written ? samples[(written - back) % Size] : kSilence;
     }
 
     /// Writes a sample and returns the one that lies `delay` before it, 0..Size - 1.
@@ -55,6 +55,8 @@ public:
 private:
     static_assert(std::has_single_bit(static_cast<unsigned>(Size)));
 
+    static constexpr Sample kSilence{};
+
     struct Position {
         int whole;
         float fraction;
@@ -67,8 +69,6 @@ private:
     }
 
     std::uint64_t written = 0;
-    // Lines in a row are written at the same index. The gap keeps them from all competing for one set of the cache.
-    [[maybe_unused]] std::array<char, 56> gap;
     std::array<Sample, Size> samples;
 };
 

@@ -67,10 +67,15 @@ static_assert(kEffects.size() == kFxTypeCount - 1, "every type but None needs a 
 
 constexpr std::size_t kLargestSize = std::ranges::max(kEffects, {}, &Registration::size).size;
 
+/// The most that any constructor writes to: the four filters of an amplifier.
+constexpr std::size_t kInitialisedSize = sizeof(Cabinet);
+
 } // namespace
 
 EffectStorage::EffectStorage() : memory(std::make_unique_for_overwrite<std::byte[]>(kLargestSize)) {
-    lookupTables(); // built now, so that no effect has to on the audio thread
+    // Paid for now, the page faults and the tables do not hold up the first program change.
+    std::fill_n(memory.get(), kInitialisedSize, std::byte{});
+    lookupTables();
 }
 
 Effect* EffectStorage::create(FxType type) {

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-/// Room for one effect of any type. Its pages become resident only as an effect's delay lines write to them.
+/// Room for one effect of any type. Most of it becomes resident only as an effect's delay lines write to it.
 class EffectStorage {
 public:
     EffectStorage();

@@ -28,14 +28,14 @@ void Reverb::setSampleRate(float newRate) {
         leftDiffuser[i].length = scaledLength(kAllpassTunings[i], longest);
         rightDiffuser[i].length = scaledLength(kAllpassTunings[i] + kRightSideExtra, longest);
     }
+    setSize(1);
     clear();
 }
 
 void Reverb::clear() {
     dampingStates = lowStates = highStates = {};
     onsetFill = 0;
-    for (Comb& comb : combs)
-        comb.line.clear();
+    combLine.clear();
     for (Diffuser* diffuser : {&leftDiffuser, &rightDiffuser})
         for (Allpass& allpass : *diffuser)
             allpass.line.clear();
@@ -65,8 +65,8 @@ void Reverb::setSize(float size) {
     const float fittingSize = std::min(size, CombLine::kSize / kLongestTuning * kTuningRate / rate);
     for (int k = 0; k < kCombsPerSide; ++k) {
         const float scale = fittingSize * combFactors[k % 2];
-        combs[k].length = scaledLength(scale * kCombTunings[k], CombLine::kSize);
-        combs[kCombsPerSide + k].length = scaledLength(scale * (kCombTunings[k] + kRightSideExtra), CombLine::kSize);
+        combLengths[k] = scaledLength(scale * kCombTunings[k], CombLine::kSize);
+        combLengths[kCombsPerSide + k] = scaledLength(scale * (kCombTunings[k] + kRightSideExtra), CombLine::kSize);
     }
 }
 
@@ -90,7 +90,7 @@ inline Reverb::PerComb Reverb::combInputs(Stereo in) {
 inline Reverb::PerComb Reverb::runCombs(const PerComb& inputs) {
     PerComb outputs;
     for (int i = 0; i < kCombCount; ++i)
-        outputs[i] = combs[i].line.read(combs[i].length);
+        outputs[i] = combLine.read(combLengths[i])[i];
 
     PerComb recorded;
     for (int i = 0; i < kCombCount; ++i) {
@@ -100,9 +100,7 @@ inline Reverb::PerComb Reverb::runCombs(const PerComb& inputs) {
         highStates[i] = lowStates[i] * highCoef + highStates[i] * (1 - highCoef);
         recorded[i] = lowStates[i] - highStates[i];
     }
-
-    for (int i = 0; i < kCombCount; ++i)
-        combs[i].line.write(recorded[i]);
+    combLine.write(recorded);
     return outputs;
 }
 

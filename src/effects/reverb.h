@@ -31,12 +31,7 @@ private:
 
     /// A value for each comb, the left ones first. Laid out like this, all the loop filters run as vectors.
     using PerComb = std::array<float, kCombCount>;
-    using CombLine = DelayLine<float, 16384>;
-
-    struct Comb {
-        int length = 1;
-        CombLine line;
-    };
+    using CombLine = DelayLine<PerComb, 16384>;
 
     struct Allpass {
         float process(float in);
@@ -63,9 +58,10 @@ private:
     int onsetDelay = 1;
     int onsetFill = 0;
     DelayLine<float, 16> onset;
-    std::array<Comb, kCombCount> combs;
+    std::array<int, kCombCount> combLengths{};
     Diffuser leftDiffuser;
     Diffuser rightDiffuser;
+    CombLine combLine;
 };
 
 } // namespace velmora
