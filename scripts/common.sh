@@ -6,7 +6,7 @@ build=$root/build
 library=$build/Velmora-7NX.so
 
 build_packages=(g++ cmake ninja-build pkgconf libpng-dev zlib1g-dev libx11-dev libstb-dev fonts-liberation
-    libcairo2-dev)
+    libcairo2-dev fonts-roboto-unhinted)
 test_packages=(libgtest-dev libgmock-dev amsynth sox xvfb xauth xdotool)
 bench_packages=(libbenchmark-dev amsynth)
 format_packages=(clang-format)
