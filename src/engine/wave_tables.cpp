@@ -3,6 +3,7 @@
 #include "dsp/math.h"
 #include "dsp/random.h"
 #include "engine/waves/partial_table.h"
+#include "platform/os/memory.h"
 
 #include <numeric>
 
@@ -88,6 +89,7 @@ void buildWarps(decltype(WaveTables::phaseWarpTables)& tables) {
 } // namespace
 
 WaveTables::WaveTables() {
+    preferLargePages(std::as_writable_bytes(std::span(this, 1)));
     buildBankA(waveBankA);
     buildBankB(waveBankB);
     buildWarps(phaseWarpTables);
