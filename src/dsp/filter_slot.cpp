@@ -56,21 +56,21 @@ constexpr std::array<Structure, kFilterTypeCount> kStructures = {{
     {Front::None, Core::Formants},
 }};
 
+constexpr bool hasBiquad(const Structure& structure) {
+    return structure.front == Front::Biquad || structure.core == Core::Biquad;
+}
+
 constexpr bool takesSubSteps(Core core) {
     return core != Core::None && core != Core::Comb && core != Core::Formants;
 }
 
-constexpr float pick(Response response, const Ladder::Outputs& outputs) {
+constexpr float pick(Response response, const auto& outputs) {
     switch (response) {
     case Response::Low: return outputs.low;
     case Response::High: return outputs.high;
     case Response::Band: return outputs.band;
     default: return outputs.notch;
     }
-}
-
-constexpr float pick(Response response, const StateVariable::Outputs& outputs) {
-    return pick(response, Ladder::Outputs{outputs.low, outputs.band, outputs.high, outputs.low - outputs.high});
 }
 
 /// The cutoff and the resonance in the forms that the sections take.
@@ -117,7 +117,7 @@ struct FilterStructures {
     template <std::size_t Type>
     static float subStep(FilterSlot& slot, float input) {
         constexpr Structure structure = kStructures[Type];
-        if constexpr (structure.front == Front::Biquad || structure.core == Core::Biquad)
+        if constexpr (hasBiquad(structure))
             input = slot.biquad.step(input);
 
         if constexpr (structure.core == Core::StateVariable)
@@ -175,12 +175,13 @@ void FilterSlot::retune(FilterSettings newSettings, FilterContext newContext) {
 
     if (structure.front == Front::OnePole)
         onePole.setGain(2 * frequency);
-    if (structure.front == Front::Biquad || structure.core == Core::Biquad)
+    if (hasBiquad(structure))
         biquad.tune(biquadFor(structure, tuning));
 
+    constexpr float kThreeStageResonance = 0.8f;
     switch (structure.core) {
     case Core::StateVariable: return stateVariable.tune(tuning.angle.sine, tuning.resonance);
-    case Core::Ladder3: return ladder.tune(frequency, 0.8f * tuning.resonance);
+    case Core::Ladder3: return ladder.tune(frequency, kThreeStageResonance * tuning.resonance);
     case Core::Ladder4: return ladder.tune(frequency, tuning.resonance);
     case Core::Comb: return comb.tune(cutoff, context.sampleRate, combFeedbackFor(settings.type, tuning.resonance));
     case Core::Formants:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "params/selector.h"
+
 #include <algorithm>
 #include <array>
 
@@ -40,20 +42,20 @@ inline constexpr std::array<float, 15> TapeNoteValues = [] {
 
 /// 0 for "Off".
 constexpr float syncedSpeedLength(float setting) {
-    return SyncNoteTable[kSyncSpeedSection + static_cast<int>(setting * 30.99f)];
+    return SyncNoteTable[kSyncSpeedSection + selectorOf(kNoteLengths.size() + 1).index(setting)];
 }
 
 constexpr float syncedTimeLength(float setting) {
-    return SyncNoteTable[kSyncTimeSection + static_cast<int>(setting * 29.99f)];
+    return SyncNoteTable[kSyncTimeSection + selectorOf(kNoteLengths.size()).index(setting)];
 }
 
 /// Negative for a falling fade, 0 for "Off".
 constexpr float syncedFadeLength(float setting) {
-    return SyncNoteTable[kSyncFadeSection + static_cast<int>(setting * 60.99f)];
+    return SyncNoteTable[kSyncFadeSection + selectorOf(2 * kNoteLengths.size() + 1).index(setting)];
 }
 
 constexpr float syncedDelayLength(float setting) {
-    return TapeNoteValues[static_cast<int>(setting * 14.99f)];
+    return TapeNoteValues[selectorOf(TapeNoteValues.size()).index(setting)];
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@ public:
         float low;
         float band;
         float high;
+        float notch;
     };
 
     /// `halfAngleSine` is sin(pi x cutoff / step rate). A resonance above 1 makes the filter oscillate.
@@ -28,7 +29,8 @@ public:
         // This is limitedBand + frequency * high, multiplied out so that it need not wait for `high`.
         band = limitedBand * bandRetention + frequency * difference;
         low = (low + kDenormalOffset) + frequency * band;
-        return {low, band, difference - damping * limitedBand};
+        const float high = difference - damping * limitedBand;
+        return {low, band, high, low - high};
     }
 
 private:

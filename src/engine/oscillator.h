@@ -62,7 +62,8 @@ public:
 
     /// The share of the cycle that the first half of the wave takes; limited to 0..1.
     void setSymmetry(float symmetry) {
-        const int warpShape = static_cast<int>(clampUnit(symmetry) * 511.999f);
+        constexpr float kJustBelowShapeCount = WaveTables::kWarpShapeCount - 0.001f;
+        const int warpShape = static_cast<int>(clampUnit(symmetry) * kJustBelowShapeCount);
         reader.warp = &tables->phaseWarpTables[warpShape];
     }
 

@@ -52,11 +52,13 @@ struct WaveTables {
             return &waveBankA[noteLevelTable[note]][wave];
         if (wave < kFirstBankBWave)
             return nullptr;
-        const int level = note < 84 ? 0 : std::min((note - 71) / 12, kBankBLevelCount - 1);
-        return &waveBankB[level][wave - kFirstBankBWave];
+        return &waveBankB[bankBLevelOf(note)][wave - kFirstBankBWave];
     }
 
 private:
+    /// Bank B halves its partials at each of three notes, about an octave apart.
+    static constexpr int bankBLevelOf(int note) { return (note >= 84) + (note >= 95) + (note >= 107); }
+
     WaveTables();
     friend const WaveTables& waveTables();
 };

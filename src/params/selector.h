@@ -2,6 +2,8 @@
 
 #include "params/choices.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 /// Maps a value in 0..1 to an entry of a list and back.
@@ -31,12 +33,15 @@ inline constexpr Selector kFactoryBankSelector{19.99f, 3, 3};
 inline constexpr Selector kSemiSelector = selectorOf(97);
 inline constexpr int kSemiCentre = 48;
 
+inline constexpr float kLowestSemiValue = 0.005155171f; // the middle of the first entry
+inline constexpr float kSemiValuePerOctave = 0.123724096f;
+
 /// The value of a "Semi" parameter one octave above or below `semi`; it may leave 0..1.
 constexpr float octaveUpValue(float semi) {
-    return (semi > 0.005155171f ? semi : 0.005155171f) + 0.123724096f;
+    return std::max(semi, kLowestSemiValue) + kSemiValuePerOctave;
 }
 constexpr float octaveDownValue(float semi) {
-    return (semi > 0.005155171f ? semi : 0.005155171f) - 0.123724096f;
+    return std::max(semi, kLowestSemiValue) - kSemiValuePerOctave;
 }
 
 } // namespace velmora

@@ -59,8 +59,9 @@ ValueText formatRateText(float value, float divisor, float exponent, bool offAtZ
     const float hertz = 55 / divisor * std::exp2(exponent * value);
     if (hertz < 1000)
         return numberText(hertz, 2) + " Hz";
+    constexpr std::size_t kLeastWidth = 4;
     const ValueText kilohertz = numberText(hertz / 1000, 1);
-    return ValueText(kilohertz.view().size() < 4 ? " " : "") + kilohertz + " kHz";
+    return ValueText(kilohertz.view().size() < kLeastWidth ? " " : "") + kilohertz + " kHz";
 }
 
 } // namespace velmora

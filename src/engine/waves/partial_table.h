@@ -2,7 +2,6 @@
 
 #include "engine/waves/spectrum.h"
 
-#include <string_view>
 #include <vector>
 
 namespace velmora {
