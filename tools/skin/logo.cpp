@@ -28,7 +28,7 @@ void drawWordmark(Canvas& canvas, Point centre, double letterHeight, Color ink) 
     const double pitch = width + std::round(letterHeight * 0.34);
     const double hyphenSaving = std::round(width * 0.55);
 
-    const double total = pitch * (kName.size() - 1) + width - hyphenSaving;
+    const double total = pitch * (kName.size() - 1) + width + pen - hyphenSaving;
     Point corner{std::round(centre.x - total / 2) + pen / 2, std::round(centre.y - letterHeight / 2) + pen / 2};
     for (std::size_t i = 0; i < kName.size(); ++i) {
         const double saving = i == hyphen ? hyphenSaving : 0;

@@ -50,9 +50,9 @@ void drawMatrix(Faceplate& face) {
     face.title("MATRIX", {411, 363}, kModulation);
     face.control(kToArpButton);
     face.heading("SLOT", {411, 380}, 514);
-    face.hollow(Rect{408, 440, 518, 484});
+    face.hollow(Rect{407, 440, 519, 590});
     face.display(kModSlotSourceMenu[face.size()], {"SOURCE"});
-    face.control(kModAmountKnob, {"AMOUNT"});
+    face.control(kModAmountKnob, {"AMT"});
     face.display(kModSlotDestMenu[face.size()], {"DEST"});
     face.control(kModAmountControlKnob, {"CTRL"});
     face.display(kModSlotModSourceMenu[face.size()], "CTRL SOURCE", kModAmountControlKnob);
@@ -75,7 +75,7 @@ void drawModPanel(Faceplate& face) {
     placeAll(face, kLfoSelectButtons);
     placeAll(face, kModSlotButtons);
     placeAll(face, kBypassSwitches);
-    face.text("NUMBER: BYPASS", {245, 376}, Align::Right, kNoteStyle);
+    face.text("NUMBER = BYPASS", {245, 376}, Align::Right, kNoteStyle);
 }
 
 } // namespace velmora::skin

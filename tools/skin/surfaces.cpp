@@ -78,8 +78,8 @@ void drawPlate(Canvas& canvas, const std::vector<Point>& outline, double scale) 
 void drawHollow(Canvas& canvas, const std::vector<Point>& outline, double scale) {
     const double radius = 4 * scale;
     canvas.polygon(lowered(outline, 1), radius).fill(kWhite.faded(0.07));
-    canvas.polygon(outline, radius).fill(rgb(0x1B1C20));
-    canvas.polygon(lowered(outline, 0.75), radius).fill(rgb(0x25272C));
+    canvas.polygon(outline, radius).fill(rgb(0x17191E));
+    canvas.polygon(lowered(outline, 0.75), radius).fill(rgb(0x22242B));
 }
 
 void drawWell(Canvas& canvas, const Rect& glass, double scale) {
