@@ -130,6 +130,14 @@ TEST_F(Frame, ADialogTakesTheMouseAndTheKeysOnlyWhileItIsUp) {
     EXPECT_EQ(log.take(), "");
 }
 
+TEST_F(Frame, ADoubleClickOnAMenuEntryDoesNotReachTheControlBehindIt) {
+    bool chosen = false;
+    frame.popUpMenu({{"Entry", [&] { chosen = true; }}}, {100, 56, 100, 56});
+    user.doubleClick(toggle.frameRect().centre());
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(log.take(), "");
+}
+
 TEST_F(Frame, AnAnswerMayMakeTheHostCallIdle) {
     std::string answer;
     frame.dialogs().textInputDialog("", "", std::string(100, 'x'), [&](const std::string& text) {

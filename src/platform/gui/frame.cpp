@@ -137,9 +137,12 @@ void CFrame::mouseDown(CPoint where, Buttons buttons) {
         return;
     releaseDrag();
 
-    if (ModalView* modal = getModalView())
+    // The second half of a double click on a menu entry or a dialog's button must not reset the knob behind it.
+    ModalView* modal = getModalView();
+    const bool strayClick = std::exchange(lastPressWasModal, modal != nullptr) && buttons.doubleClick;
+    if (modal)
         modal->onMouseDown(where, buttons);
-    else if (CView* view = getCurrentView())
+    else if (CView* view = getCurrentView(); view && !strayClick)
         pressView(*view, where, buttons);
 }
 

@@ -97,6 +97,7 @@ private:
     DirtyRegion dirty;
     std::optional<CPoint> mouse;
     std::optional<Drag> drag;
+    bool lastPressWasModal = false;
     std::vector<std::unique_ptr<ModalView>> modalViews;
     std::vector<std::unique_ptr<ModalView>> closedViews;
     int busyDepth = 0; // above 0 while input is being handled
