@@ -23,6 +23,7 @@ TEST(Controllers, TheNextControllerIsLearnedAndKeptForLaterInstances) {
     {
         TestPlugin synth;
         synth->setMidiLatch(kKnobIndex, true);
+        synth->setMidiLatch(indexOf(Param::MainVolume), false); // leaves the learning's target alone
         EXPECT_NE(move(synth, 123, 99), 99);
         EXPECT_EQ(move(synth, 74, 100), 100);
         EXPECT_EQ(move(synth, 75, 101), 100);

@@ -77,6 +77,14 @@ TEST_F(Playing, ANewMidiChannelEndsTheNotesAndKeepsTheEdits) {
     EXPECT_EQ(synth.get(Param::MainPanning), 0.4f);
 }
 
+TEST_F(Playing, TheArpeggiatorRunsOnUnusableTimeInformation) {
+    synth.set(Param::PlayMode, choiceValue(Param::PlayMode, PlayMode::Arp));
+    synth.setTransport(host::SongPosition{.tempo = NAN, .ppqPos = INFINITY, .playing = true});
+    synth.settle();
+    synth.noteOn(60);
+    EXPECT_GT(frequency(), 50);
+}
+
 TEST_F(Playing, ThePitchFollowsA4AndSurvivesAnUnusableRate) {
     for (const float rate : {NAN, INFINITY})
         synth.dispatch(EffectOpcode::SetSampleRate, 0, 0, nullptr, rate);
