@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 
@@ -149,34 +148,26 @@ Canvas Canvas::turnedLeft() const {
     return turned;
 }
 
-Rect Canvas::solidBounds() const {
+std::span<const std::uint32_t> Canvas::pixels() const {
+    if (const cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(cairo_status_to_string(status));
     cairo_surface_flush(surface());
-    const unsigned char* data = cairo_image_surface_get_data(surface());
+    return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface())),
+            static_cast<std::size_t>(bounds().width() * bounds().height())};
+}
+
+Rect Canvas::solidBounds() const {
     const Rect area = bounds();
+    auto pixel = pixels().begin();
     Rect solid{area.right, area.bottom, 0, 0};
-    for (int y = 0; y < area.bottom; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface()));
-        for (int x = 0; x < area.right; ++x) {
-            if (row[x] >> 24 > 0x80)
-                solid = {std::min<double>(solid.left, x), std::min<double>(solid.top, y),
-                         std::max<double>(solid.right, x + 1), std::max<double>(solid.bottom, y + 1)};
+    for (double y = 0; y < area.bottom; ++y) {
+        for (double x = 0; x < area.right; ++x) {
+            if (*pixel++ >> 24 > 0x80)
+                solid = {std::min(solid.left, x), std::min(solid.top, y), std::max(solid.right, x + 1),
+                         std::max(solid.bottom, y + 1)};
         }
     }
     return solid;
-}
-
-std::string Canvas::png() const {
-    const auto append = [](void* file, const unsigned char* bytes, unsigned length) {
-        static_cast<std::string*>(file)->append(bytes, bytes + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    std::string file;
-    cairo_status_t status = cairo_status(context.get());
-    if (status == CAIRO_STATUS_SUCCESS)
-        status = cairo_surface_write_to_png_stream(surface(), append, &file);
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(cairo_status_to_string(status));
-    return file;
 }
 
 } // namespace velmora::skin

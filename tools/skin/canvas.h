@@ -5,9 +5,10 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <string>
+#include <span>
 #include <vector>
 
 namespace velmora::skin {
@@ -110,7 +111,8 @@ public:
     Canvas turnedLeft() const;
     /// The smallest rectangle around all pixels that are more than half opaque.
     Rect solidBounds() const;
-    std::string png() const;
+    /// Row after row of 0xAARRGGBB, the colours multiplied by their alpha.
+    std::span<const std::uint32_t> pixels() const;
 
 private:
     cairo_surface_t* surface() const { return cairo_get_target(context.get()); }

@@ -3,6 +3,7 @@
 #include "backgrounds.h"
 #include "control_images.h"
 #include "editor/layout/main_screen.h"
+#include "png_writer.h"
 
 #include <fstream>
 #include <future>
@@ -65,7 +66,7 @@ std::string packImages(SkinSize size) {
         for (int nth = 0; nth < run.count; ++nth) {
             const std::string id = std::to_string(skinBitmapId(run.first + nth, size));
             try {
-                const std::string png = artist.draw(run.first + nth).png();
+                const std::string png = encodePng(artist.draw(run.first + nth));
                 pack += id + ' ' + std::to_string(png.size()) + '\n' + png;
             } catch (const std::exception& error) {
                 throw std::runtime_error("image " + id + ": " + error.what());
