@@ -11,8 +11,12 @@ namespace {
 
 constexpr png_uint_32 kMaxSide = 16384;
 
-Pixel premultiplied(Pixel straight) {
-    return faded(straight | 0xFF000000, straight >> 24);
+void premultiply(std::vector<Pixel>& pixels) {
+    for (Pixel& pixel : pixels) {
+        // Most of an image is blank or opaque, and stays as it is.
+        if (const unsigned alpha = pixel >> 24; pixel != 0 && alpha != 255)
+            pixel = faded(pixel | 0xFF000000, alpha);
+    }
 }
 
 } // namespace
@@ -36,7 +40,7 @@ CBitmap CBitmap::fromPng(std::string_view bytes) {
         return {};
 
     if (hasAlpha)
-        std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), premultiplied);
+        premultiply(bitmap.pixels);
     return bitmap;
 }
 
