@@ -11,12 +11,8 @@ namespace {
 
 constexpr png_uint_32 kMaxSide = 16384;
 
-void premultiply(std::vector<Pixel>& pixels) {
-    for (Pixel& pixel : pixels) {
-        // Most of an image is blank or opaque, and stays as it is.
-        if (const unsigned alpha = pixel >> 24; pixel != 0 && alpha != 255)
-            pixel = faded(pixel | 0xFF000000, alpha);
-    }
+Pixel premultiplied(Pixel straight) {
+    return faded(straight | 0xFF000000, straight >> 24);
 }
 
 } // namespace
@@ -40,7 +36,7 @@ CBitmap CBitmap::fromPng(std::string_view bytes) {
         return {};
 
     if (hasAlpha)
-        premultiply(bitmap.pixels);
+        std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), premultiplied);
     return bitmap;
 }
 
