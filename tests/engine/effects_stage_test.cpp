@@ -90,6 +90,39 @@ TEST_F(Effects, ASecondVocoderIsOffAndCutsNoNotes) {
     EXPECT_EQ(samplesLoaded, 1);
 }
 
+TEST_F(Effects, TheAudioInputOpensTheVocoderWithoutASample) {
+    useVocoder(0);
+    sample.clear();
+    set(fxKnob(0, 0), 0);
+    set(fxKnob(0, 1), 0.5f);
+    set(fxKnob(0, 2), 0.5f);
+    set(Param::VocoderSource, 1);
+    start();
+    press(93);
+    EXPECT_LT(level(), 1e-6f);
+
+    std::vector<float> audio(ms(200));
+    for (std::size_t n = 0; n < audio.size(); ++n)
+        audio[n] = 0.5f * std::sin(kTwoPi * hertzOfKey(93) * n / kRate);
+    float* const channels[] = {audio.data(), audio.data()};
+    engine->processReplacing(channels, channels, ms(200));
+    EXPECT_GT(amplitudeAt(audio, hertzOfKey(93), kRate), 0.1);
+}
+
+TEST_F(Effects, TheWheelOpensTheFilterOfLowFi) {
+    choose(Param::FxType, FxType::LowFi);
+    set(Param::FxMix, 1);
+    set(fxKnob(0, 2), 0.2f);
+    set(fxKnob(0, 3), 1);
+    start();
+    press(93);
+    render(ms(1500));
+    const float closed = level();
+    control(1, 127);
+    render(ms(200));
+    EXPECT_GT(level(), 20 * closed);
+}
+
 TEST_F(Effects, TheSamplePlaysAtItsOwnRateOnceOrInALoop) {
     useVocoder(1);
     start();
