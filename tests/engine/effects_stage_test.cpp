@@ -10,6 +10,7 @@ protected:
         choose(Param::FxType, FxType::MonoDelay);
         set(Param::FxMix, 1);
         set(fxKnob(0, 0), 7.5f / 15);
+        set(fxKnob(0, 1), 0.5f);
         set(fxKnob(0, 2), 1);
     }
 
