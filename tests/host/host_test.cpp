@@ -90,6 +90,18 @@ TEST_F(Host, WritesAFileThatSoxReads) {
     EXPECT_NEAR(upwardCrossings(lastSecond), 440, 1);
 }
 
+TEST_F(Host, PlaysOurOwnLibraryWithTheChosenSound) {
+    const auto peakWith = [&](const std::string& options) {
+        const auto host = runHost(shellQuoted(VELMORA_PLUGIN_PATH) + " --note 60:1:0.3 --tail 0 --output " +
+                                  shellQuoted(home / "note.wav") + ' ' + options);
+        EXPECT_EQ(host.status, 0) << host.output;
+        return std::stof(host.output.substr(host.output.rfind(' ')));
+    };
+    const float peak = peakWith("--bank 3 --program 126");
+    EXPECT_GT(peak, 0.01f);
+    EXPECT_LT(peakWith("--bank 3 --program 126 --set 1=0"), peak / 1000);
+}
+
 TEST_F(Host, ExplainsWhatItRefuses) {
     const struct {
         std::string arguments;
