@@ -38,8 +38,7 @@ TEST_F(Effects, FollowTheProgramTheTempoAndTheBypass) {
     start();
     EXPECT_NEAR(echoTime(), ms(250), ms(3));
     song->tempo = 80;
-    render(ms(100));
-    start(); // or the delay would glide to its new length for minutes
+    render(ms(1000)); // the delay glides to its new length
     EXPECT_NEAR(echoTime(), ms(375), ms(3));
     set(Param::FxBypass, 1);
     EXPECT_LT(echoTime(), ms(3));
