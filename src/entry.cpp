@@ -1,4 +1,5 @@
 #include "core/a_plugin.h"
+#include "editor/u_editor.h"
 
 #include <memory>
 
@@ -12,7 +13,9 @@ namespace velmora {
 namespace {
 
 std::unique_ptr<APlugin> createEffectInstance(HostCallback audioMaster) {
-    return std::make_unique<APlugin>(audioMaster);
+    auto plugin = std::make_unique<APlugin>(audioMaster);
+    plugin->setEditor(std::make_unique<uEditor>(*plugin));
+    return plugin;
 }
 
 } // namespace

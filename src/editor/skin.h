@@ -7,6 +7,10 @@
 
 namespace velmora {
 
+constexpr CRect toRect(const layout::PixelRect& pixels) {
+    return {pixels.left, pixels.top, pixels.right, pixels.bottom};
+}
+
 /// The embedded images of one size. Each is decoded when it is first asked for, and stays as long as the skin.
 class Skin {
 public:

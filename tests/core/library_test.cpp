@@ -30,7 +30,7 @@ TEST(Library, IsAnInstrumentThatPlaysAndUnloads) {
         EXPECT_EQ(std::tuple(effect.numPrograms, effect.numParams, effect.numInputs, effect.numOutputs),
                   std::tuple(128, 800, 2, 2));
         EXPECT_EQ(effect.uniqueID, 0x56374E58);
-        EXPECT_EQ(effect.flags & ~effFlagsHasEditor, 0x110);
+        EXPECT_EQ(effect.flags, 0x111);
         EXPECT_EQ(synth.dispatch(EffectOpcode::GetCategory), 2);
         EXPECT_EQ(synth.dispatch(EffectOpcode::GetVendorVersion), 67077);
         EXPECT_EQ(synth.text(EffectOpcode::GetEffectName), "Velmora-7NX");

@@ -6,7 +6,7 @@
 
 namespace velmora::layout {
 
-inline constexpr LayoutBox kAboutBackButton{EditorTag::NoParameter, 0, 0, kWindowExtent.width, kWindowExtent.height};
+inline constexpr LayoutBox kAboutBackButton = kWholeWindow;
 inline constexpr LayoutBox kVersionDisplay{EditorTag::LeftClickOnly, 149, 106, 250};
 
 inline constexpr LayoutEntry kWhiteTextSwitch{EditorTag::WhiteText, 84, 367, SkinImage::Led};

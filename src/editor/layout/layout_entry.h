@@ -27,6 +27,8 @@ struct LayoutBox {
     int height = kMenuHeight;
 };
 
+inline constexpr LayoutBox kWholeWindow{EditorTag::NoParameter, 0, 0, kWindowExtent.width, kWindowExtent.height};
+
 constexpr PixelRect pixelsOf(const LayoutEntry& entry, SkinSize size) {
     return pixelsAt({entry.x, entry.y}, framePixels(entry.image, size), size);
 }

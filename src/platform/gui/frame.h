@@ -35,6 +35,9 @@ public:
     void repaint();
     void invalidRect(const CRect& area);
 
+    /// True while input is being handled, when the frame must not be destroyed.
+    bool isBusy() const { return busyDepth > 0; }
+
     /// Ends a drag and cancels menus and dialogs. The editor calls it before it destroys its controls.
     void cancelInteraction();
 

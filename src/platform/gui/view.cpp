@@ -36,8 +36,8 @@ CRect CView::frameRect() const {
 }
 
 void CView::setBackground(const CBitmap* bitmap) {
-    background = bitmap;
-    setDirty();
+    if (std::exchange(background, bitmap) != bitmap)
+        setDirty();
 }
 
 void CView::setVisible(bool shown) {

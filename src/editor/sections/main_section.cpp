@@ -1,0 +1,54 @@
+#include "editor/sections/main_section.h"
+
+#include "editor/layout/main_screen.h"
+#include "editor/sections/modulation_controls.h"
+#include "params/value_text.h"
+#include "platform/os/files.h"
+#include "platform/os/shell.h"
+
+namespace velmora {
+
+using namespace layout;
+
+MainSection::MainSection(const SectionContext& context, CViewContainer& screen, Navigation& navigation)
+    : Section(context, screen),
+      titleDisplay(*createTextButton(kTitleDisplay, {.centerText = false, .systemFont = true})) {
+    titleDisplay.setLabel("Velmora-7NX");
+    for (const LayoutEntry& entry : mainKnobLayout)
+        createKnob(entry);
+    createPlayControls();
+    createFxModulation();
+    createKickButton(kManualButton).onPress([this] { openManual(); });
+    createKickButton(kAboutButton).onPress([&navigation] { navigation.screen = Screen::About; });
+}
+
+void MainSection::showHint(int tag) {
+    const FixedString<127> name = parameterName(tag, params());
+    titleDisplay.setLabel(name + (name.empty() ? "" : ": ") + parameterText(tag, params()));
+}
+
+void MainSection::createPlayControls() {
+    for (const LayoutBox& box : {kPlayModeMenu, kPortModeMenu, kChordModeMenu})
+        createOptionMenu(box);
+    createKickButton(kPreviewButton).onChange([this](CControl& button) {
+        if (button.getValue() > 0.5f)
+            plugin.auditionNoteOn();
+        else
+            plugin.auditionNoteOff();
+    });
+}
+
+void MainSection::createFxModulation() {
+    for (const LayoutBox& box : kFxModSourceMenus)
+        createModSourceMenu(*this, box);
+    for (const LayoutBox& box : kFxModDestMenus)
+        createFxModDestinationMenu(*this, box);
+}
+
+void MainSection::openManual() const {
+    const std::string& path = plugin.settings().helpFilePath();
+    if (isReadableFile(path))
+        openWithShell(path);
+}
+
+} // namespace velmora
