@@ -41,6 +41,11 @@ struct Caption {
 /// The captions of the knobs of a layout table.
 using KnobCaptions = std::map<Param, std::string_view>;
 
+/// A well that leaves a margin beside text that starts at the very edge of `box`.
+constexpr layout::LayoutBox widened(const layout::LayoutBox& box, int left, int right) {
+    return {box.tag, box.x - left, box.y, left + box.width + right, box.height};
+}
+
 const layout::LayoutEntry& entryOf(std::span<const layout::LayoutEntry> table, Param param);
 
 /// A background being drawn, as large as the window. It knows where its controls will stand, places the captions

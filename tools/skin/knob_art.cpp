@@ -60,8 +60,8 @@ void drawRing(Canvas& canvas, const Dial& dial, const KnobStyle& style, double a
     const auto arc = [&](double from, double to) -> Canvas& {
         return canvas.arc(dial.centre, dial.ringRadius, from, to);
     };
-    arc(-kEndAngle, kEndAngle).stroke(kBlack.faded(0.5), dial.ringWidth * 1.35, LineEnd::Round);
-    arc(-kEndAngle, kEndAngle).stroke(rgb(0x111215).mixed(style.ring, 0.08), dial.ringWidth, LineEnd::Round);
+    arc(-kEndAngle, kEndAngle).stroke(kBlack.faded(0.65), dial.ringWidth * 1.35, LineEnd::Round);
+    arc(-kEndAngle, kEndAngle).stroke(rgb(0x41454E).mixed(style.ring, 0.07), dial.ringWidth * 0.7, LineEnd::Round);
 
     const double zero = style.zero == Zero::Centre ? 0 : -kEndAngle;
     arc(zero, angle).stroke(style.ring.faded(0.14), dial.ringWidth * 2.2, LineEnd::Round);

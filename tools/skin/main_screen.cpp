@@ -111,7 +111,7 @@ void drawFoot(Faceplate& face) {
     face.control(kAboutButton);
 
     face.plate(Rect{755, 566, 983, 595});
-    face.display(kTitleDisplay);
+    face.display(widened(kTitleDisplay, 3, 0));
     face.control(kManualButton, {"?", Side::Left, titleStyle(kCaption)});
 }
 

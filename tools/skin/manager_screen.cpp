@@ -12,7 +12,7 @@ void drawManagerScreen(Faceplate& face) {
     face.text("CLICK A PROGRAM TO SELECT IT", {967, 24}, Align::Right, kNoteStyle);
     for (int column = 0; column < kManagerColumnCount; ++column) {
         const LayoutBox first = managerCell(column * kManagerRowCount);
-        face.display({first.tag, first.x, first.y, first.width, kManagerList.height + 2});
+        face.display(widened({first.tag, first.x, first.y - 1, first.width, kManagerList.height + 4}, 2, 2));
     }
 
     face.plate(Rect{17, 557, 983, 595});

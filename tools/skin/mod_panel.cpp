@@ -10,8 +10,8 @@ using namespace layout;
 void drawEnvelopes(Faceplate& face) {
     face.plate(Rect{17, 350, 252, 595});
     face.title("ENVELOPE", {25, 376}, kModulation);
-    face.hollow(Rect{24, 440, 160, 590});
-    face.hollow(Rect{180, 440, 247, 590});
+    face.hollow(Rect{22, 440, 174, 590});
+    face.hollow(Rect{179, 440, 247, 590});
     face.knobs(freeEnvKnobLayout, {{Param::Env1Attack, "ATTACK"},
                                    {Param::Env1Decay, "DECAY"},
                                    {Param::Env1Sustain, "SUSTAIN"},
