@@ -137,6 +137,43 @@ HELD_NOTES(Default4, defaultProgramValues, 4, "");
 HELD_NOTES(Default16, defaultProgramValues, 16, "target: at most 0.5 of the yardstick, aiming at 0.33");
 HELD_NOTES(Heaviest16, heaviestProgram, 16, "target: at most 10 of the yardstick");
 
+/// Reports the slowest block that follows `event`, as a share of the time that the block lasts.
+void slowestBlock(benchmark::State& state, PluginInstance& plugin, auto event) {
+    host::StereoAudio block(kBlockSize);
+    double slowest = 0;
+    for (auto _ : state) {
+        event();
+        slowest = std::max(slowest, cpuSecondsOf([&] { plugin.renderInto(block.left, block.right); }));
+    }
+    state.counters["slowest of its duration"] = slowest * plugin.settings().sampleRate / kBlockSize;
+    state.SetLabel("target: at most 0.25");
+}
+
+void unisonChordStart(benchmark::State& state) {
+    const PluginLibrary library(VELMORA_PLUGIN_PATH);
+    PluginInstance plugin(library);
+    ProgramValues values = defaultProgramValues();
+    set(values, Param::PlayMode, choiceValue(Param::PlayMode, PlayMode::Unison6));
+    load(plugin, values);
+    slowestBlock(state, plugin, [&] {
+        for (const int key : {48, 55, 60, 64})
+            plugin.noteOn(key);
+    });
+}
+BENCHMARK(unisonChordStart)->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+void programChange(benchmark::State& state) {
+    const PluginLibrary library(VELMORA_PLUGIN_PATH);
+    PluginInstance plugin(library);
+    host::settle(plugin);
+    int program = 0;
+    slowestBlock(state, plugin, [&] {
+        plugin.sendMidi(0xC0, program++);
+        plugin.noteOn(60);
+    });
+}
+BENCHMARK(programChange)->Iterations(kProgramCount - 1)->Unit(benchmark::kMicrosecond);
+
 void noNotes(benchmark::State& state) {
     const PluginLibrary library(VELMORA_PLUGIN_PATH);
     PluginInstance plugin(library);

@@ -10,17 +10,6 @@ struct FreeRunPhases {
     std::uint32_t sync = 0;
 };
 
-/// A signal on its way into a filter, and the sum of the oscillator levels that it is made of.
-struct LevelledSignal {
-    float value = 0;
-    float level = 0;
-
-    LevelledSignal operator+(const LevelledSignal& other) const { return {value + other.value, level + other.level}; }
-};
-
-/// What each of the three oscillators adds to one frame.
-using OscillatorMix = std::array<LevelledSignal, kOscillatorCount>;
-
 /// The three oscillators of a voice, and the sync master that follows the pitch of the first.
 class OscillatorBank {
 public:
@@ -30,21 +19,22 @@ public:
         syncPhase = controls.switches().oscillators[0].freeRunOn ? freeRun.sync : 0;
     }
 
-    /// One frame. If `sources` is given, the outputs are written to it as well.
-    OscillatorMix tick(NoiseGenerator& noise, SourceRecord* sources) {
+    void tick(NoiseGenerator& noise) {
         auto& [osc1, osc2, osc3] = oscillators;
         advanceSyncMaster();
-        const float out1 = osc1.tick(noise);
-        const float out2 = osc2.tick(noise, osc1.oscOutMod());
-        const float out3 = osc3.tick(noise, osc1.oscOutMod(), osc2.oscOutMod());
-        if (sources) {
-            (*sources)[ModSource::Osc1] = toUnipolar(out1);
-            (*sources)[ModSource::Osc2] = toUnipolar(out2);
-            (*sources)[ModSource::Osc3] = toUnipolar(out3);
-            (*sources)[ModSource::OscMix] = toUnipolar(osc1.heard(out1) + osc2.heard(out2) + out3);
-        }
-        return {
-            {{osc1.heard(out1), osc1.heardLevel()}, {osc2.heard(out2), osc2.heardLevel()}, {out3, osc3.heardLevel()}}};
+        osc1.tick(noise);
+        osc2.tick(noise, osc1.oscOutMod());
+        osc3.tick(noise, osc1.oscOutMod(), osc2.oscOutMod());
+    }
+
+    // The mixes of the latest frame. Oscillator 3 is on both sides.
+    LevelledSignal mix() const { return oscillators[0].heard() + side(1); }
+    LevelledSignal side(int index) const { return oscillators[index].heard() + oscillators[2].heard(); }
+
+    void writeSources(SourceRecord& sources) const {
+        for (int index = 0; index < kOscillatorCount; ++index)
+            sources[ModSource::Osc1 + index] = toUnipolar(oscillators[index].oscOut());
+        sources[ModSource::OscMix] = toUnipolar(mix().value);
     }
 
     std::uint32_t syncMasterPhase() const { return syncPhase; }

@@ -42,8 +42,12 @@ public:
     /// How the key and the velocity scale the speeds of the free envelopes.
     FreeEnvelopeSpeeds freeEnvelopeSpeeds(const ParamValues& params) const;
 
-    /// `frameCounter` is the engine's. The voice's own control ticks count from its start.
-    Stereo renderFrame(const VoiceContext& context, std::uint32_t frameCounter);
+    /// The first half of a frame: the control work that is due, and the oscillators. `frameCounter` is the engine's;
+    /// the voice's own ticks count from its start.
+    void renderOscillators(const VoiceContext& context, std::uint32_t frameCounter);
+
+    /// The second half: the filters and the amplitude.
+    Stereo finishFrame(const Controls& controls, std::uint32_t frameCounter);
 
     bool isGated() const { return gated; }
     bool isAudible() const { return gated || envelopes.ampRamp.value > kAudibleLevel; }
@@ -92,11 +96,9 @@ private:
     VoiceFilters filters;
 };
 
-inline Stereo Voice::renderFrame(const VoiceContext& context, std::uint32_t frameCounter) {
-    if (strumWait > 0) [[unlikely]] {
-        --strumWait;
-        return {};
-    }
+inline void Voice::renderOscillators(const VoiceContext& context, std::uint32_t frameCounter) {
+    if (strumWait > 0) [[unlikely]]
+        return;
     if (isDue(frameCounter, kFastPeriod))
         stepPulseWidths();
     if (isDue(controlCounter, kFastPeriod)) {
@@ -107,9 +109,19 @@ inline Stereo Voice::renderFrame(const VoiceContext& context, std::uint32_t fram
     ++controlCounter;
     if (isDue(frameCounter, kDecodePeriod)) [[unlikely]]
         updateVoiceLfoRates(context);
+    oscillators.tick(context.noise);
+}
 
-    SourceRecord* const tap = isDue(frameCounter, kControlPeriod) ? &sources : nullptr;
-    const Stereo filtered = filters.tick(context.controls, mod, oscillators.tick(context.noise, tap), tap);
+inline Stereo Voice::finishFrame(const Controls& controls, std::uint32_t frameCounter) {
+    if (strumWait > 0) [[unlikely]] {
+        --strumWait;
+        return {};
+    }
+    const Stereo filtered = filters.tick(controls, mod, oscillators);
+    if (isDue(frameCounter, kControlPeriod)) {
+        oscillators.writeSources(sources);
+        sources[ModSource::FilterOut] = toUnipolar(filters.filterOut());
+    }
     return filtered * (gain * envelopes.ampRamp.advance());
 }
 

@@ -101,12 +101,11 @@ FilterSettings VoiceFilters::serialFilter2Settings(FilterType type, float cutoff
 }
 
 /// The split routings, and any routing with the oscillators off.
-Stereo VoiceFilters::tickSpecial(const Controls& controls, const ModBlock& mod, const OscillatorMix& mix,
-                                 SourceRecord* sources) {
+Stereo VoiceFilters::tickSpecial(const Controls& controls, const ModBlock& mod, const OscillatorBank& oscillators) {
     const FilterSwitches& switches = controls.switches().filters;
     const bool separateSides = switches.routing == FilterRouting::Split2;
-    LevelledSignal input1 = separateSides ? mix[0] + mix[2] : mix[0] + mix[1] + mix[2];
-    LevelledSignal input2 = separateSides ? mix[1] + mix[2] : input1;
+    LevelledSignal input1 = separateSides ? oscillators.side(0) : oscillators.mix();
+    LevelledSignal input2 = separateSides ? oscillators.side(1) : input1;
     float gain = 1;
     if (switches.context.oscillatorsOff) {
         const float resonance = controls.params[Param::FilterResonance];
@@ -118,11 +117,10 @@ Stereo VoiceFilters::tickSpecial(const Controls& controls, const ModBlock& mod, 
 
     const float output1 = gain * run(filter1, switches, input1);
     if (switches.routing == FilterRouting::Serial)
-        return finishSerial(switches, output1, sources);
+        return finishSerial(switches, output1);
 
     const float output2 = gain * run(filter2, switches, input2);
-    if (sources)
-        (*sources)[ModSource::FilterOut] = toUnipolar(output1);
+    latestOutput = output1;
     const float bleed = 1 - clampUnit(controls.params[Param::FilterPan] + mod[ModDest::FilterPan]);
     return {output1 + output2 * bleed, output2 + output1 * bleed};
 }

@@ -28,13 +28,16 @@ public:
     /// Whether the envelope has opened filter 1 as far as it goes, so that more attack would only be a wait.
     bool isFullyOpen(const FilterSwitches& switches, float envelope) const;
 
-    /// One frame. If `sources` is given, the output is written to it as well.
-    Stereo tick(const Controls& controls, const ModBlock& mod, const OscillatorMix& mix, SourceRecord* sources) {
+    /// One frame of what the oscillators have just put out.
+    Stereo tick(const Controls& controls, const ModBlock& mod, const OscillatorBank& oscillators) {
         const FilterSwitches& switches = controls.switches().filters;
         if (switches.routing != FilterRouting::Serial || switches.context.oscillatorsOff)
-            return tickSpecial(controls, mod, mix, sources);
-        return finishSerial(switches, run(filter1, switches, mix[0] + mix[1] + mix[2]), sources);
+            return tickSpecial(controls, mod, oscillators);
+        return finishSerial(switches, run(filter1, switches, oscillators.mix()));
     }
+
+    /// The latest frame: at the end of the series, or of filter 1 in the split routings.
+    float filterOut() const { return latestOutput; }
 
 private:
     /// A cutoff knob with its modulation and the LFO, on a scale of 0..1.
@@ -51,15 +54,14 @@ private:
                                  switches.divideByLevel);
     }
 
-    Stereo finishSerial(const FilterSwitches& switches, float output, SourceRecord* sources) {
+    Stereo finishSerial(const FilterSwitches& switches, float output) {
         if (switches.filter2Type != FilterType::Bypass)
             output = filter2.filterTickPlain(switches.filter2Type, output);
-        if (sources)
-            (*sources)[ModSource::FilterOut] = toUnipolar(output);
+        latestOutput = output;
         return {output, output};
     }
 
-    Stereo tickSpecial(const Controls& controls, const ModBlock& mod, const OscillatorMix& mix, SourceRecord* sources);
+    Stereo tickSpecial(const Controls& controls, const ModBlock& mod, const OscillatorBank& oscillators);
     FilterSettings serialFilter2Settings(FilterType type, float cutoff) const;
     float envelopeShift(float envelope) const { return toBipolar(envAmountSmoothed) * envelope; }
     float trackedHertz(float position) const { return keySmoothed * tables->cutoffAt(position); }
@@ -83,6 +85,7 @@ private:
     Cached<octavesToRatio> keyFactor;
     Cached<driveCurve> drive;
     CutoffSine cutoffSine;
+    float latestOutput = 0;
     FilterSlot filter1{FilterSlot::Use::Voice};
     FilterSlot filter2{FilterSlot::Use::Voice};
 };

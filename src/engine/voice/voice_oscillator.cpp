@@ -38,6 +38,8 @@ void VoiceOscillator::controlTick(const Controls& controls, const ModBlock& mod,
     const OscillatorSwitches& switches = controls.switches().oscillators[index];
     on = switches.on;
     isHeard = on && switches.outputOn;
+    output = 0;
+    heardSignal = {};
     if (!on && index > 0)
         return;
 

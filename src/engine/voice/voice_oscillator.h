@@ -6,6 +6,14 @@
 
 namespace velmora {
 
+/// A signal on its way into a filter, and the sum of the oscillator levels that it is made of.
+struct LevelledSignal {
+    float value = 0;
+    float level = 0;
+
+    LevelledSignal operator+(const LevelledSignal& other) const { return {value + other.value, level + other.level}; }
+};
+
 /// One oscillator of a voice with all that steers it. `index` tells which of the three it is.
 class VoiceOscillator {
 public:
@@ -37,15 +45,19 @@ public:
 
     /// One frame, given the outputs of the oscillators before this one.
     template <typename... Modulators>
-    float tick(NoiseGenerator& noise, Modulators... modulators) {
-        return on ? oscillator.tick(settings, noise, modulators...) : 0;
+    void tick(NoiseGenerator& noise, Modulators... modulators) {
+        if (!on)
+            return;
+        output = oscillator.tick(settings, noise, modulators...);
+        if (isHeard)
+            heardSignal = {output, oscillator.levelRamp.value};
     }
 
+    float oscOut() const { return output; }
     float oscOutMod() const { return oscillator.oscOutMod(); }
 
-    /// What this oscillator adds to the mix, given its output, and to the mix's level.
-    float heard(float output) const { return isHeard ? output : 0; }
-    float heardLevel() const { return heard(oscillator.levelRamp.value); }
+    /// What this oscillator adds to the mix.
+    LevelledSignal heard() const { return heardSignal; }
 
     /// The phase that passes in a whole frame. It is kept up while the oscillator is off, as others may sync to it.
     std::uint32_t frameIncrement() const { return incrementPerFrame; }
@@ -62,6 +74,8 @@ private:
 
     Oscillator oscillator;
     OscillatorSettings settings;
+    float output = 0;
+    LevelledSignal heardSignal;
     bool on = false;
     bool isHeard = false;
     std::uint32_t incrementPerFrame = 0;

@@ -81,10 +81,12 @@ void VoicePool::updateActivity() {
 }
 
 Stereo VoicePool::renderFrame(std::uint32_t frameCounter) {
-    // A filter waits for its own last result. Taking all voices in each frame lets the processor overlap them.
+    // Each stage is a long chain of steps that wait for each other. Side by side, the voices' chains overlap.
+    for (Voice* const voice : active)
+        voice->renderOscillators(context, frameCounter);
     Stereo sum{};
     for (Voice* const voice : active)
-        sum = sum + voice->renderFrame(context, frameCounter);
+        sum = sum + voice->finishFrame(controls, frameCounter);
     return sum;
 }
 
