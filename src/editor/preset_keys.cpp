@@ -34,12 +34,13 @@ bool PresetKeys::onKeyDown(Key key) {
 }
 
 void PresetKeys::pollPresetKeys() {
-    if (!isInFront())
-        return;
+    // What we know ourselves comes first, because asking the system takes far longer than the rest of idle.
     if (!isUnderMouse() || frame.getModalView() || frame.dialogs().modalDialogOpen()) {
         keyLatch = true;
         return;
     }
+    if (!isInFront())
+        return;
 
     const KeySet down = frame.getSystemWindow()->keysDown();
     const auto found = std::ranges::find_if(kKeySteps, [down](const KeyStep& step) { return down.contains(step.key); });

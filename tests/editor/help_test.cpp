@@ -2,7 +2,12 @@
 #include "editor/help/help_screen.h"
 #include "editor/layout/pitch_section.h"
 #include "editor_test.h"
+#include "platform/os/files.h"
+#include "platform/os/settings_store.h"
 #include "support/screenshot.h"
+#include "support/temporary_folder.h"
+
+#include <unistd.h>
 
 namespace velmora::test {
 namespace {
@@ -77,6 +82,27 @@ TEST_P(Help, IsOnTopAfterTheMainScreenHasChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, Help, kBothSizes, sizeName);
+
+TEST(Manual, GoesToTheDesktopsOpenerOnceItCanBeRead) {
+    const TemporaryFolder folder;
+    const std::string manual = folder / "my manual.pdf";
+    replaceFile(folder / "xdg-open", "#!/bin/sh\necho \"$1\" >> \"${0%/*}/opened\"\n");
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    regWriteString("Help", manual);
+    TestEditor test;
+
+    const std::string searchPath = std::getenv("PATH");
+    setenv("PATH", (folder.path() + ':' + searchPath).c_str(), 1);
+    test.click(test.at(kManualButton));
+    replaceFile(manual, "");
+    test.click(test.at(kManualButton));
+    setenv("PATH", searchPath.c_str(), 1);
+
+    const auto opened = [&folder] { return readFile(folder / "opened", 1000).value_or(""); };
+    for (int tries = 0; tries < 1000 && opened().empty(); ++tries)
+        usleep(10'000);
+    EXPECT_EQ(opened(), manual + '\n');
+}
 
 } // namespace
 } // namespace velmora::test

@@ -2,7 +2,9 @@
 #include "editor/controls/knob.h"
 #include "editor_test.h"
 #include "params/names.h"
+#include "platform/os/files.h"
 #include "support/screenshot.h"
+#include "support/temporary_folder.h"
 
 #include <set>
 
@@ -248,6 +250,18 @@ TEST_F(EditorTest, AnEffectTypeBringsItsDefaultsAndRemembersEditsForAnySlot) {
     pick(at(kFxModDestMenus[0]), {"2 Pre"});
     pick(fx(kFxTypeMenu), {"Chorus"});
     EXPECT_EQ(labelAt(at(kFxModDestMenus[0])), "2 Length");
+}
+
+TEST_F(EditorTest, TheVocodersDisplayAsksForASample) {
+    pick(fx(kFxTypeMenu), {"Vocoder"});
+    EXPECT_EQ(labelAt(fx(kSampleNameDisplay)), "No sample loaded");
+    const TemporaryFolder folder;
+    replaceFile(folder / "Choir.wav", "not a sound");
+    click(fx(kSampleNameDisplay));
+    enter(folder / "Choir.wav");
+    plugin.settle();
+    pass();
+    EXPECT_TRUE(user().sees<DialogView>()) << "a damaged file is reported";
 }
 
 TEST_F(EditorTest, TheEffectPanelCatchesUpWithTypesThatChangeQuickly) {

@@ -12,6 +12,7 @@ using layout::kHelpArrowWidth;
 using layout::kHelpTitleHeight;
 
 constexpr CColor kTextColor{255, 255, 255};
+constexpr int kNextPageLeft = 421; // in the big skin too
 constexpr int kMargin = 4;
 constexpr int kFirstRowHeight = 10;
 constexpr int kRowHeight = 15;
@@ -82,7 +83,7 @@ MouseResult velmoraHelpScreen::onMouseDown(CPoint where, Buttons) {
         showHelpScreen(page, area.topLeft() + (where - area.centre()));
     else if (offset.x < kHelpArrowWidth)
         turnPage(-1);
-    else if (offset.x > area.width() - kHelpArrowWidth)
+    else if (offset.x >= kNextPageLeft)
         turnPage(1);
     else
         hideHelpScreen();

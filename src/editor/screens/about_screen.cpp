@@ -25,7 +25,7 @@ constexpr std::pair<LayoutEntry, Option> kOptionSwitches[] = {
     {kCaptureSwitch, Option::Capture},
 };
 
-constexpr TextButtonStyle kTuningStyle{.systemFont = true};
+constexpr int kLargeFont = 3;
 
 std::string versionLine(int version) {
     const auto part = [version](int shift) { return std::to_string(version >> shift & 0xFF); };
@@ -37,7 +37,7 @@ std::string versionLine(int version) {
 AboutScreen::AboutScreen(const SectionContext& context, CFrame& frame, Navigation& navigation)
     : ScreenPanel(context, frame, navigation, Screen::About, SkinImage::AboutBackground) {
     create<CKickButton>(rectOf(kAboutBackButton), &host, kAboutBackButton.tag).onPress([this] { showMainScreen(); });
-    createTextButton(kVersionDisplay, {.systemFont = true, .ink = TextInk::Grey, .fontSize = 3})
+    createTextButton(kVersionDisplay, {.systemFont = true, .ink = TextInk::Grey, .fontSize = kLargeFont})
         ->setLabel(versionLine(plugin.getVendorVersion()));
     for (const auto& [entry, option] : kOptionSwitches)
         createOptionSwitch(entry, option);
@@ -67,15 +67,14 @@ void AboutScreen::createMidiChannelMenu() {
 }
 
 void AboutScreen::createTuningControls() {
+    const TextButtonStyle style{.systemFont = true, .fontSize = skin.size() == SkinSize::Big ? kLargeFont : 0};
     createKickButton(kTuningResetButton).onPress([this] { plugin.resetTuning(); });
-    createTextButton(kTuningNameDisplay, kTuningStyle)
+    createTextButton(kTuningNameDisplay, style)
         .onPress([this] { plugin.loadTuningFile(dialogs()); })
         .onRefresh([this](zephTextButton& display) { display.setLabel(plugin.getTuningName()); });
-    createTextButton(kA4Display, kTuningStyle)
-        .onPress([this] { askForA4(); })
-        .onRefresh([this](zephTextButton& display) {
-            display.setLabel(std::to_string(plugin.settings().a4Reference()) + "hz");
-        });
+    createTextButton(kA4Display, style).onPress([this] { askForA4(); }).onRefresh([this](zephTextButton& display) {
+        display.setLabel(std::to_string(plugin.settings().a4Reference()) + "hz");
+    });
 }
 
 void AboutScreen::askForA4() {

@@ -10,11 +10,10 @@ using namespace layout;
 
 namespace {
 
-/// A program's label, on a lit bar while it is the current one.
+/// A program's label, lit on a bar while it is the current one.
 class ProgramCell : public zephTextButton {
 public:
-    ProgramCell(const CRect& size, ControlHost& host)
-        : zephTextButton(size, host, kNoParameterTag, "", {.glyphOffset = 1, .centerText = false}) {}
+    ProgramCell(const CRect& size, ControlHost& host) : zephTextButton(size, host, kNoParameterTag, ""), host(host) {}
 
     void setCurrent(bool isCurrent) {
         if (std::exchange(current, isCurrent) != isCurrent)
@@ -22,15 +21,20 @@ public:
     }
 
     void draw(CDrawContext& context) override {
+        ControlLook look = host.look();
         if (current) {
-            context.setFillColor(toColor(ControlPalette::kArpFrame));
+            look.normalFont = true; // red would drown in the bar
+            context.setFillColor(toColor(ControlPalette::kGateCellOff));
             context.fillRoundRect(getViewSize(), kCornerRadius);
         }
-        zephTextButton::draw(context);
+        BitmapFont(look).drawBitmapText(context, getViewSize().inset(kCornerRadius, 0), getLabel(),
+                                        {.centerText = false, .glyphOffset = 1});
     }
 
 private:
     static constexpr int kCornerRadius = 3;
+
+    ControlHost& host;
     bool current = false;
 };
 
