@@ -82,11 +82,11 @@ void drawBody(Canvas& canvas, const Dial& dial) {
     canvas.circle(dial.centre, dial.bodyRadius).stroke(kBlack.faded(0.7), dial.ringWidth * 0.3);
 }
 
-/// The flutes turn with the knob.
-void drawGrip(Canvas& canvas, const Dial& dial, double angle) {
+/// The flutes stand still: the more the frames of a strip share, the faster it decodes.
+void drawGrip(Canvas& canvas, const Dial& dial) {
     constexpr int kFluteCount = 20;
     for (int flute = 0; flute < kFluteCount; ++flute) {
-        const double at = angle + 2 * pi * (flute + 0.5) / kFluteCount;
+        const double at = 2 * pi * (flute + 0.5) / kFluteCount;
         canvas.lines({polar(dial.centre, dial.capRadius, at), polar(dial.centre, dial.bodyRadius, at)});
     }
     canvas.stroke(kBlack.faded(0.45), dial.bodyRadius * 0.11);
@@ -142,7 +142,7 @@ void drawKnob(Canvas& canvas, SkinImage strip, double value) {
     const double angle = (2 * value - 1) * kEndAngle;
     drawBody(canvas, dial);
     drawRing(canvas, dial, style, angle);
-    drawGrip(canvas, dial, angle);
+    drawGrip(canvas, dial);
     drawCap(canvas, dial, style.cap);
     drawPointer(canvas, dial, style.cap, angle);
 }
