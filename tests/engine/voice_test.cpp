@@ -80,6 +80,19 @@ TEST_F(Pitch, GlidesAtAConstantRateOrInAConstantTime) {
     }
 }
 
+TEST_F(Pitch, GlidesOnWhenTheEarlierKeyOfALegatoIsLifted) {
+    choose(Param::PlayMode, PlayMode::Legato);
+    choose(Param::PortMode, PortMode::HeldTime);
+    set(Param::PortSpeed, 10.0f / 12); // 1024 ticks
+    start();
+    press(93);
+    render(ms(20));
+    press(117);
+    render(100 * 16);
+    lift(93);
+    EXPECT_NEAR(pitchOf(render(420 * 16).from(404 * 16, 16 * 16)), 105, 0.1);
+}
+
 TEST_F(Pitch, DriftsByAFewCents) {
     set(Param::AnalogDrift, 1);
     start();

@@ -28,12 +28,14 @@ void NotePlayer::noteOff(PlayMode mode, int key) {
         return;
     }
     const Phrase::Change change = phrase.lift(key);
+    if (change == Phrase::Change::SameTopKey)
+        return; // aiming at the sounding key again would cut its glide short
     if (change == Phrase::Change::Ended)
         voices.releaseAllVoices();
-    else if (mode != PlayMode::Mono2)
-        voices.repitchVoice(voices.nextVoice, phraseNote());
-    else if (change == Phrase::Change::NewTopKey)
+    else if (mode == PlayMode::Mono2)
         handOver(phraseNote());
+    else
+        voices.repitchVoice(voices.nextVoice, phraseNote());
 }
 
 void NotePlayer::startPolyphonic(const Note& note, int copies) {
