@@ -4,6 +4,19 @@
 
 namespace velmora {
 
+/// The host tells its position once for each block; this carries it on to the frames within.
+struct SongPosition {
+    double ppqPosAt(std::uint32_t frameCounter) const {
+        return ppqPos + static_cast<std::int32_t>(frameCounter - firstFrame) * ppqPerFrame;
+    }
+    bool isMoving() const { return ppqPerFrame != 0; }
+
+    double ppqPos = 0;             // in quarter notes; 0 when the host gives none
+    std::uint32_t firstFrame = 0;  // the frame that `ppqPos` belongs to
+    double ppqPerFrame = 0;        // 0 while the transport stands
+    bool transportStarted = false; // the transport is playing and has changed in this block
+};
+
 /// What the effects read of the engine. The engine keeps one up to date and passes it to every call of the chain.
 struct FxContext {
     void setSampleRate(float rate) {
@@ -32,11 +45,12 @@ struct FxContext {
     float inputMono = 0;   // the mean of the host's two input channels
     float sampleValue = 0; // the output of the sample player
 
+    // New with every block.
+    SongPosition song;
+
     // New at the control ticks.
-    double ppqPos = 0;             // the host's position at the start of the block; 0 when it gives none
-    bool transportStarted = false; // the transport is playing and has changed in this block
-    float oscLevelSum = 1;         // the oscillator volumes of the voice updated last: the limiters' reference
-    float voiceLevelSum = 0;       // the amplitude envelopes of all voices, at most 1
+    float oscLevelSum = 1;   // the oscillator volumes of the voice updated last: the limiters' reference
+    float voiceLevelSum = 0; // the amplitude envelopes of all voices, at most 1
     float modWheelSmoothed = 0;
     bool oscillatorsOff = false;
     bool sampleLoaded = false;

@@ -54,6 +54,8 @@ void Reverb::setFilters(float lowPassKnob, float highPassKnob) {
     const float low = coefficient(lowPassKnob);
     const float high = coefficient(highPassKnob);
     highCoef = high < 0.01f ? 0 : high;
+    if (highCoef == 0)
+        highStates = {}; // frozen, they would feed the loops with DC for ever
     // At the end of the knob only the right side opens fully.
     std::fill_n(lowCoefs.begin(), kCombsPerSide, low);
     std::fill_n(lowCoefs.begin() + kCombsPerSide, kCombsPerSide, low > 0.59f ? 1 : low);

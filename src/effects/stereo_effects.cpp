@@ -60,9 +60,17 @@ void Trelk::update(const FxControls& controls, const FxContext& context) {
     swing = toUnipolar(knobs.g);
 }
 
+/// A phrase starts at the first step, unless that would take the gate off the beat of a running song.
+void Trelk::restartLfo() {
+    if (!followsSong)
+        position = 0;
+}
+
 void Trelk::advance(const FxContext& context) {
-    const bool locked = sync == Sync::On || (sync == Sync::Auto && context.transportStarted);
-    position = locked ? stepsPerQuarter * context.ppqPos : position + stepsPerFrame;
+    const SongPosition& song = context.song;
+    const bool locked = sync == Sync::On || (sync == Sync::Auto && song.transportStarted);
+    followsSong = song.isMoving() && (locked || (followsSong && sync == Sync::Auto));
+    position = locked ? stepsPerQuarter * song.ppqPosAt(context.frameCounter) : position + stepsPerFrame;
     position -= std::floor(position / kStepCount) * kStepCount;
     if (!(position >= 0 && position < kStepCount)) // rounding, or a host position that is no number
         position = 0;

@@ -43,7 +43,7 @@ class Trelk final : public Effect {
 public:
     void update(const FxControls& controls, const FxContext& context) override;
     Stereo process(Stereo in, const FxContext& context) override;
-    void restartLfo() override { position = 0; }
+    void restartLfo() override;
 
 private:
     static constexpr int kStepCount = 16;
@@ -63,6 +63,7 @@ private:
     float inertia = 0;
     Channels channels = Channels::Both;
     Sync sync = Sync::Off;
+    bool followsSong = false; // the position came from the host, which has played ever since
     std::bitset<kStepCount> leftPattern;
     std::bitset<kStepCount> rightPattern;
     Stereo gains{};

@@ -57,9 +57,9 @@ private:
     static std::int64_t between(Distance from, Distance to) { return static_cast<std::int64_t>(to - from); }
     int after(int index) const { return index + 1 == capacity ? 0 : index + 1; }
 
-    /// The read head needs a mark behind it and two ahead: a delay of up to two frames is silent.
+    /// Interpolates between the marks on either side of the head. At the shortest delay it is on the newest one.
     float readAt(Distance head) {
-        for (; oldest != newest && after(oldest) != newest; oldest = after(oldest)) {
+        for (; oldest != newest; oldest = after(oldest)) {
             const Mark& behind = marks[oldest];
             const Mark& ahead = marks[after(oldest)];
             if (between(head, ahead.position) > 0) {
@@ -68,7 +68,7 @@ private:
                 return behind.leaving + (ahead.arriving - behind.leaving) * share;
             }
         }
-        return 0;
+        return marks[newest].leaving;
     }
 
     float longest;

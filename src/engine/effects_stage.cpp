@@ -7,7 +7,6 @@ namespace velmora {
 void EffectsStage::followSampleRate() {
     context.setSampleRate(controls.clock.sampleRate());
     chain.setSampleRate(context);
-    chain.updateFxSlots(controls.params, modOffsets(), context, true);
 }
 
 void EffectsStage::setSample(SampleView sample) {
@@ -45,13 +44,16 @@ bool EffectsStage::followTypes() {
     return changed;
 }
 
+void EffectsStage::beginBlock(std::uint32_t firstFrame) {
+    const TempoClock& clock = controls.clock;
+    context.song = {clock.ppqPos(), firstFrame, clock.ppqPerFrame(), clock.transportStarted()};
+}
+
 void EffectsStage::update(const VoicePool& voices) {
     const TempoClock& clock = controls.clock;
     const bool tempoChanged = clock.tempo() != context.tempo;
     if (tempoChanged)
         context.setTempo(clock.tempo());
-    context.ppqPos = clock.ppqPos();
-    context.transportStarted = clock.transportStarted();
     context.modWheelSmoothed = controls.controllers.modWheelSmoothed();
     context.oscillatorsOff = controls.switches().filters.context.oscillatorsOff;
     context.voiceLevelSum = voices.voiceLevelSum();

@@ -25,6 +25,9 @@ public:
     /// Reads the types and the vocoder's switches. Returns whether a type has changed.
     bool followTypes();
 
+    /// Takes the host's position for a block whose first frame will have this count.
+    void beginBlock(std::uint32_t firstFrame);
+
     /// Every 16 frames.
     void update(const VoicePool& voices);
 

@@ -101,6 +101,7 @@ void Engine::setSample(SampleView sample) {
 
 void Engine::processBlock(const float* const* inputs, float* const* outputs, int sampleFrames, WhileNotReady policy) {
     controls.clock.setTransport(host.transport());
+    effects.beginBlock(frameCounter + 1); // a frame is counted before it is rendered
     for (int frame = 0; frame < sampleFrames; ++frame) {
         processMidiEvents();
         renderer.takeInput(inputs[0][frame], inputs[1][frame]);

@@ -1,6 +1,7 @@
 #include "effects/stereo_signals.h"
 
 #include "dsp/random.h"
+#include "params/names.h"
 
 namespace velmora::test {
 namespace {
@@ -22,6 +23,27 @@ TEST_P(EveryEffectType, ChangesTheSound) {
     const StereoSignal out = FxRig(type, kLivelyKnobs).run(in);
     EXPECT_GT(peak(out), 0.001f);
     EXPECT_GT(largestDifference(in, out), 0.05f);
+}
+
+TEST_P(EveryEffectType, AnswersToExactlyTheKnobsThatHaveAName) {
+    FxKnobs knobs = kLivelyKnobs;
+    knobs.c = 0.32f; // the gate works on both sides
+    const auto play = [&](int knob, float offset) {
+        FxRig rig;
+        rig.offsets[2 + knob] = offset;
+        rig.context.modWheelSmoothed = 0.2f;
+        rig.context.song = {.ppqPos = 0.3, .ppqPerFrame = 1 / 24000.0};
+        rig.load(type, knobs);
+        return rig.run(noise(40000, 0.3f));
+    };
+    for (int knob = 0; knob < kFxKnobCount; ++knob) {
+        const std::string_view name = FxKnobParameterNames[GetParam()][knob];
+        const bool isPattern = type == FxType::Trelk && (knob == 4 || knob == 5);
+        // "In Pitch" acts on the engine's sample player, and the filter's "Smooth" is stored but never read.
+        const bool isUnheard = name == "In Pitch" || (type == FxType::FxFilter && name == "Smooth");
+        const bool shouldAct = (!name.starts_with('-') || isPattern) && !isUnheard;
+        EXPECT_EQ(largestDifference(play(knob, -0.3f), play(knob, 0.25f)) > 1e-4f, shouldAct) << knob << ' ' << name;
+    }
 }
 
 TEST_P(EveryEffectType, StaysBoundedWithExtremeKnobsInputAndRates) {
@@ -75,11 +97,11 @@ TEST_P(EveryEffectType, RecoversFromValuesThatAreNoNumbers) {
     for (const float poison : {NAN, INFINITY}) {
         FxRig rig(type, kLivelyKnobs);
         rig.offsets.fill(poison);
-        rig.context.ppqPos = poison;
+        rig.context.song.ppqPos = poison;
         EXPECT_LT(peak(rig.run(impulse(160, {poison, poison}))), 10);
 
         rig.offsets.fill(0);
-        rig.context.ppqPos = 0;
+        rig.context.song.ppqPos = 0;
         const StereoSignal out = rig.run(noise(48000, 0.3f));
         EXPECT_LT(peak(out), 1000);
         EXPECT_GT(peakOfLast(24000, out), 0.001f);

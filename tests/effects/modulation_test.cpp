@@ -45,10 +45,12 @@ TEST(SweptDelays, StayInsideTheirLinesAtTheHighestRate) {
     EXPECT_NEAR(onset(flanger.run(impulse(20000)), kLeft), 16382, 2);
 }
 
-TEST(Chorus, HasNoLateGhostAtItsShortestDelay) {
-    const StereoSignal out = FxRig(FxType::Chorus, {0, 1, 1, 0, 1, 0, 0, 0}).run(impulse(20000));
-    EXPECT_EQ(onset(out, kLeft), 1);
-    EXPECT_EQ(onset(out, kLeft, 100), -1);
+TEST(Choruses, HaveNeitherAGapNorALateGhostAtTheirShortestDelay) {
+    for (const FxType type : {FxType::Chorus, FxType::TapeChorus}) {
+        const StereoSignal out = FxRig(type, {0, 1, 1, 0, 1, 0, 0, 0}).run(impulse(20000));
+        EXPECT_EQ(onset(out, kLeft), 1);
+        EXPECT_EQ(onset(out, kLeft, 100), -1);
+    }
 }
 
 TEST(Flanger, FeedsBackAcrossTheChannels) {
@@ -140,9 +142,29 @@ TEST(Trelk, TakesTheHostPositionAsItsSyncModeSays) {
         FxKnobs knobs = kGate;
         knobs.d = sync;
         FxRig rig(FxType::Trelk, knobs);
-        rig.context.ppqPos = kStep1OfBar3;
-        rig.context.transportStarted = transportStarted;
+        rig.context.song.ppqPos = kStep1OfBar3;
+        rig.context.song.transportStarted = transportStarted;
         EXPECT_NEAR(rig.run(constant(16, 1)).back().right, follows, 1e-3) << sync;
+    }
+}
+
+TEST(Trelk, RestartsWithThePlayStateUnlessItFollowsARunningSong) {
+    constexpr SongPosition kStarting{.ppqPerFrame = 1 / 24000.0, .transportStarted = true};
+    const struct {
+        float sync;
+        SongPosition song;
+        int secondStep;
+    } cases[] = {{0, kStarting, 6000}, {1, {}, 6000}, {1, kStarting, 5000}};
+    for (const auto& [sync, song, secondStep] : cases) {
+        FxKnobs knobs = kGate;
+        knobs.d = sync;
+        FxRig rig(FxType::Trelk, knobs);
+        rig.context.song = song;
+        rig.run(constant(500, 1));
+        rig.context.song.transportStarted = false;
+        rig.run(constant(500, 1));
+        rig.chain.restartLfos();
+        EXPECT_NEAR(onset(rig.run(constant(7000, 1)), kRight), secondStep, 1) << sync;
     }
 }
 

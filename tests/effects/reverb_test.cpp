@@ -54,6 +54,15 @@ TEST(Reverb, DampAndTheFiltersShapeTheTail) {
     EXPECT_GT(loss(&FxKnobs::e, 0.8f, 100), 20);
 }
 
+TEST(Reverb, LeavesNoOffsetWhenItsHighPassIsTurnedOffUnderASound) {
+    FxKnobs knobs = kPlainRoom;
+    knobs.e = 0.4f;
+    FxRig rig(FxType::Reverb, knobs);
+    rig.run(sine(4900, 110, 0.5f));
+    rig.setKnobs(kPlainRoom);
+    EXPECT_LT(peakOfLast(100, rig.run(constant(96000, 0))), 1e-6f);
+}
+
 TEST(Reverb, KeepsItsCombsApartWhereTheyOutgrowTheirLines) {
     FxKnobs knobs = kPlainRoom;
     knobs.g = 1;

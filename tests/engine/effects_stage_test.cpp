@@ -79,6 +79,24 @@ TEST_F(Effects, AModulationSlotWithoutDestinationLeavesTheLfosAlone) {
     EXPECT_TRUE(play(1) == play(0.5f));
 }
 
+TEST_F(Effects, TheGateOpensOnTheHostsSixteenthWhateverTheBlockSize) {
+    for (const auto& [sync, blockSize] : {std::pair{0.5f, 7}, {0.5f, 2048}, {1.0f, 7}, {1.0f, 2048}}) {
+        EngineRig rig;
+        rig.choose(Param::FxType, FxType::Trelk);
+        rig.set(Param::FxMix, 1);
+        for (const auto& [knob, value] :
+             {std::pair{0, 14.5f / 31}, {1, 0}, {2, 0}, {3, sync}, {4, 4.5f / 65536}, {6, 0}})
+            rig.set(fxKnob(0, knob), value); // sixteenths, of which the third is open
+        rig.start();
+        rig.song->ppqPos = 4.25;
+        rig.song->playing = rig.song->changed = true;
+        rig.render(blockSize, blockSize);
+        rig.song->changed = false;
+        rig.press(117);
+        EXPECT_NEAR(blockSize + onsetOf(rig.render(ms(200), blockSize).left, 0.01f), ms(125), 2) << sync;
+    }
+}
+
 TEST_F(Effects, ASecondVocoderIsOffAndCutsNoNotes) {
     useVocoder(0);
     useVocoder(2);

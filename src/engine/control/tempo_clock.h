@@ -31,6 +31,9 @@ public:
     bool transportStarted() const { return isPlaying() && host->changed; }
     double ppqPos() const { return host && host->ppqPosValid ? host->ppqPos : 0; }
 
+    /// How fast `ppqPos` moves on within a block.
+    double ppqPerFrame() const { return isPlaying() && host->ppqPosValid ? tempo() / (60.0 * sampleRate()) : 0; }
+
 private:
     bool isPlaying() const { return host && host->playing; }
     double sixteenthPosition() const { return host ? host->ppqPos * 4 : 0; }
