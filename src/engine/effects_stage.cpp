@@ -103,7 +103,7 @@ void EffectsStage::loadVocoderSample(const Types& types) {
 float EffectsStage::oscLevelSum() {
     float sum = 0;
     for (int index = 0; index < kOscillatorCount; ++index)
-        if (controls.switches().oscillators[index].on)
+        if (controls.switches().oscillators[index].oscOn)
             sum += volumeCurves[index](controls.params[kOscillatorParams[index].volume]);
     return sum;
 }

@@ -31,7 +31,7 @@ void FrameRenderer::noiseSourceTick() {
 void FrameRenderer::sampleInputAndLeadVoice() {
     controls.sources.broadcast(ModSource::Input, inputMono, toUnipolar(inputMono));
     for (ModSource source = ModSource::Osc1; source <= ModSource::FilterOut; source = source + 1)
-        controls.sources.setGlobal(source, voices.leadVoice ? voices.leadVoice->sources[source] : 0, 0);
+        controls.sources.setGlobal(source, voices.leadVoice ? voices.leadVoice->voiceModSource[source] : 0, 0);
 }
 
 } // namespace velmora

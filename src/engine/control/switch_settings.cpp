@@ -24,14 +24,14 @@ OscillatorSwitches decodeOscillator(const ParamValues& params, const OscillatorP
     const float spread = params[ids.spread] * kWidestSpreadOctaves;
     const float pwmSpeed = params[ids.pwmSpeed];
     return {.rendering = decodeRendering(params, ids, sampleRate),
-            .on = params.isOn(ids.on),
-            .outputOn = ids.output == Param::None || params.isOn(ids.output),
+            .oscOn = params.isOn(ids.on),
+            .oscOutputOn = ids.output == Param::None || params.isOn(ids.output),
             .freeRunOn = params.isOn(ids.freeRunning),
-            .tracksKeys = params.isOn(ids.tracking),
+            .oscTrack = params.isOn(ids.tracking),
             .spreadRatioUp = std::exp2(spread),
             .spreadRatioDown = std::exp2(-spread),
             .pwmSpeed = pwmSpeed < kLowestSetting ? 0 : std::exp2(10 * pwmSpeed) * kPwmRateScale / sampleRate,
-            .symmetry = params[ids.symmetry]};
+            .symmetrySetting = params[ids.symmetry]};
 }
 
 FilterSwitches decodeFilters(const ParamValues& params, const FilterContext& context) {
@@ -42,7 +42,7 @@ FilterSwitches decodeFilters(const ParamValues& params, const FilterContext& con
     if (entry < kFilterTypeCount)
         filters.filter2Type = static_cast<FilterType>(entry);
     else
-        filters.routing = entry == kFilterTypeCount ? FilterRouting::Split1 : FilterRouting::Split2;
+        filters.filterRouting = entry == kFilterTypeCount ? FilterRouting::Split1 : FilterRouting::Split2;
     return filters;
 }
 
@@ -66,7 +66,7 @@ SwitchSettings SwitchSettings::decode(const ParamValues& params, float sampleRat
     for (int index = 0; index < kLfoCount; ++index)
         settings.lfos[index] = decodeLfo(params, kLfoParams[index]);
 
-    const bool oscillatorsOff = std::ranges::none_of(settings.oscillators, &OscillatorSwitches::on);
+    const bool oscillatorsOff = std::ranges::none_of(settings.oscillators, &OscillatorSwitches::oscOn);
     settings.filters = decodeFilters(params, {sampleRate, oscillatorsOff});
     settings.envelopeShapes = {decodeShape(params[Param::AttackShape]), decodeShape(params[Param::DecayReleaseShape])};
     settings.arp = ArpSettings::decode(params);

@@ -10,14 +10,14 @@ namespace velmora {
 
 struct OscillatorSwitches {
     OscillatorSettings rendering;
-    bool on = false;
-    bool outputOn = false; // else it only modulates
+    bool oscOn = false;
+    bool oscOutputOn = false; // else it only modulates
     bool freeRunOn = false;
-    bool tracksKeys = false;
+    bool oscTrack = false;
     float spreadRatioUp = 1;
     float spreadRatioDown = 1;
     float pwmSpeed = 0; // four times the cycles in one pulse-width step
-    float symmetry = 0.5f;
+    float symmetrySetting = 0.5f;
 };
 
 enum class FilterRouting {
@@ -30,13 +30,13 @@ struct FilterSwitches {
     FilterContext context;
     FilterType filter1Type = FilterType::Bypass;
     FilterType filter2Type = FilterType::Bypass;
-    FilterRouting routing = FilterRouting::Serial;
+    FilterRouting filterRouting = FilterRouting::Serial;
     bool divideByLevel = false;
 };
 
 struct LfoSwitches {
-    LfoShape shape = LfoShape::SineUp;
-    LfoMode mode = LfoMode::Free;
+    LfoShape lfoShape = LfoShape::SineUp;
+    LfoMode lfoMode = LfoMode::Free;
 };
 
 /// The switches and selectors, decoded so that nothing at a faster rate has to.

@@ -18,13 +18,13 @@ float fadeDepth(float knob) {
 }
 
 template <typename StageRate>
-EnvelopeSettings settingsWith(const EnvelopeKnobs& knobs, StageRate stageRate, float fadeRate) {
-    return {.attackRate = stageRate(knobs.attack),
-            .decayRate = stageRate(knobs.decay),
-            .sustain = kHighestSustain * knobs.sustain,
-            .fadeRate = fadeDepth(knobs.fade) < kNoFadeWindow ? 0 : fadeRate,
-            .releaseRate = stageRate(knobs.release),
-            .fadeRising = knobs.fade > 0.5f};
+EnvelopeSettings settingsWith(const EnvelopeKnobs& knobs, StageRate stageRate, float envFadeRate) {
+    return {.envAttackRate = stageRate(knobs.attack),
+            .envDecayRate = stageRate(knobs.decay),
+            .envSustain = kHighestSustain * knobs.sustain,
+            .envFadeRate = fadeDepth(knobs.fade) < kNoFadeWindow ? 0 : envFadeRate,
+            .envReleaseRate = stageRate(knobs.release),
+            .envFadeRising = knobs.fade > 0.5f};
 }
 
 } // namespace
@@ -50,17 +50,17 @@ void Envelope::envelopeTick(const EnvelopeSettings& settings, const EnvelopeShap
     if (gate == Gate::On)
         advanceGated(settings);
     else if (gate == Gate::Off)
-        level = clampUnit(level - settings.releaseRate * rateScale);
+        envLevel = clampUnit(envLevel - settings.envReleaseRate * envRateScale);
 
     const float out = curved(settings, shapes, gate);
     if (gate == Gate::On)
-        peak = out;
+        envPeak = out;
     store(out);
 }
 
 void Envelope::releaseQuickly() {
-    level = clampUnit(level - kQuickReleaseRate);
-    store(level);
+    envLevel = clampUnit(envLevel - kQuickReleaseRate);
+    store(envLevel);
 }
 
 void Envelope::restart() {
@@ -68,53 +68,54 @@ void Envelope::restart() {
 }
 
 bool Envelope::hasFadedOut(const EnvelopeSettings& settings) const {
-    return stage == Stage::Sustain && !settings.fadeRising && level < kFadedOutLevel;
+    return envStage == Stage::Sustain && !settings.envFadeRising && envLevel < kFadedOutLevel;
 }
 
 void Envelope::advanceGated(const EnvelopeSettings& settings) {
-    switch (stage) {
+    switch (envStage) {
     case Stage::Attack:
-        level += settings.attackRate * rateScale;
-        if (level > 1) {
-            level = 1;
-            stage = Stage::Decay;
+        envLevel += settings.envAttackRate * envRateScale;
+        if (envLevel > 1) {
+            envLevel = 1;
+            envStage = Stage::Decay;
         }
         break;
     case Stage::Decay:
-        level -= settings.decayRate * rateScale;
-        if (level < settings.sustain) {
-            level = settings.sustain;
-            stage = Stage::Sustain;
+        envLevel -= settings.envDecayRate * envRateScale;
+        if (envLevel < settings.envSustain) {
+            envLevel = settings.envSustain;
+            envStage = Stage::Sustain;
         }
         break;
     case Stage::Sustain:
-        level = settings.fadeRate == 0 ? settings.sustain : clampUnit(level + rateScale * settings.fadeRate);
+        envLevel =
+            settings.envFadeRate == 0 ? settings.envSustain : clampUnit(envLevel + envRateScale * settings.envFadeRate);
         break;
     }
 }
 
 float Envelope::curved(const EnvelopeSettings& settings, const EnvelopeShapes& shapes, Gate gate) const {
-    if (level <= 0)
+    if (envLevel <= 0)
         return 0;
-    if (shapes.decayRelease && gate != Gate::On)
-        return peak > 0 ? std::pow(std::min(level / peak, 1.0f), *shapes.decayRelease) * peak : 0;
+    if (shapes.envDecayShape && gate != Gate::On)
+        return envPeak > 0 ? std::pow(std::min(envLevel / envPeak, 1.0f), *shapes.envDecayShape) * envPeak : 0;
     if (gate == Gate::Off)
-        return level;
-    if (shapes.attack && stage == Stage::Attack)
-        return std::pow(level, *shapes.attack);
-    if (shapes.decayRelease && stage == Stage::Decay && level > settings.sustain) {
-        const float aboveSustain = 1 - settings.sustain;
-        return settings.sustain +
-               std::pow((level - settings.sustain) / aboveSustain, *shapes.decayRelease) * aboveSustain;
+        return envLevel;
+    if (shapes.envAttackShape && envStage == Stage::Attack)
+        return std::pow(envLevel, *shapes.envAttackShape);
+    if (shapes.envDecayShape && envStage == Stage::Decay && envLevel > settings.envSustain) {
+        const float aboveSustain = 1 - settings.envSustain;
+        return settings.envSustain +
+               std::pow((envLevel - settings.envSustain) / aboveSustain, *shapes.envDecayShape) * aboveSustain;
     }
-    return level;
+    return envLevel;
 }
 
 void Envelope::store(float out) {
-    if (resync)
-        level = out = peak;
-    resync = false;
-    target = out;
+    if (envResync)
+        envLevel = out = envPeak;
+    envResync = false;
+    envTarget = out;
 }
 
 } // namespace velmora

@@ -17,18 +17,18 @@ struct EnvelopeSettings {
     static EnvelopeSettings inMilliseconds(const EnvelopeKnobs& knobs, float sampleRate);
     static EnvelopeSettings inNoteValues(const EnvelopeKnobs& knobs, float samplesPerWholeNote);
 
-    float attackRate = 0;
-    float decayRate = 0;
-    float sustain = 0; // below 1
-    float fadeRate = 0;
-    float releaseRate = 1;
-    bool fadeRising = false;
+    float envAttackRate = 0;
+    float envDecayRate = 0;
+    float envSustain = 0; // below 1
+    float envFadeRate = 0;
+    float envReleaseRate = 1;
+    bool envFadeRising = false;
 };
 
 /// The exponents that bend the stages of all envelopes. A straight stage has none.
 struct EnvelopeShapes {
-    std::optional<float> attack;
-    std::optional<float> decayRelease;
+    std::optional<float> envAttackShape;
+    std::optional<float> envDecayShape; // the release has the same
 };
 
 enum class Gate {
@@ -49,20 +49,20 @@ public:
     void restart();
 
     /// Starts the attack from the current level.
-    void retrigger() { stage = Stage::Attack; }
+    void retrigger() { envStage = Stage::Attack; }
 
-    void cutAttack() { stage = Stage::Decay; }
+    void cutAttack() { envStage = Stage::Decay; }
 
     /// Lets the release go on from the curved output, which may lie far from the straight level beneath it.
-    void gateFell() { resync = true; }
+    void gateFell() { envResync = true; }
 
     /// Whether the level has fallen to nothing and cannot rise again although the key is still down.
     bool hasFadedOut(const EnvelopeSettings& settings) const;
 
-    bool isAttacking() const { return stage == Stage::Attack; }
-    float output() const { return target; }
+    bool isAttacking() const { return envStage == Stage::Attack; }
+    float output() const { return envTarget; }
 
-    float rateScale = 1;
+    float envRateScale = 1;
 
 private:
     enum class Stage { Attack, Decay, Sustain };
@@ -71,11 +71,11 @@ private:
     float curved(const EnvelopeSettings& settings, const EnvelopeShapes& shapes, Gate gate) const;
     void store(float out);
 
-    Stage stage = Stage::Attack;
-    float level = 0;
-    float target = 0;
-    float peak = 0; // the last output under the gate
-    bool resync = false;
+    Stage envStage = Stage::Attack;
+    float envLevel = 0;
+    float envTarget = 0;
+    float envPeak = 0; // the last output under the gate
+    bool envResync = false;
 };
 
 } // namespace velmora

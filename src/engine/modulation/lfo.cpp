@@ -58,23 +58,23 @@ float lfoSpeed(const ParamValues& params, const LfoParams& lfo, const TempoClock
 }
 
 LfoSettings LfoSettings::modulated(int index, LfoShape shape, float speed, int period, const ModBlock& mod) {
-    return {.shape = shape,
-            .increment = speed * mod[kSpeedDests[index]] * (static_cast<float>(period) / kDecodePeriod),
-            .phaseOffset = std::max(mod[ModDest::PitchLfoPhase + index], kLowestPhaseOffset),
-            .skew = 0.5f + kSkewRange * std::clamp(mod[ModDest::PitchLfoShape + index], -1.0f, 1.0f)};
+    return {.lfoShape = shape,
+            .lfoIncrement = speed * mod[kSpeedDests[index]] * (static_cast<float>(period) / kDecodePeriod),
+            .lfoPhaseOffset = std::max(mod[ModDest::PitchLfoPhase + index], kLowestPhaseOffset),
+            .lfoSkew = 0.5f + kSkewRange * std::clamp(mod[ModDest::PitchLfoShape + index], -1.0f, 1.0f)};
 }
 
 void Lfo::step(const LfoSettings& settings, Random& random) {
     sounding = settings.isRunning();
     if (!sounding)
         return;
-    const float advanced = phase + settings.increment;
-    phase = fraction(advanced);
-    if (settings.shape != LfoShape::SampleAndHold)
-        held =
-            shapeAt(settings.shape, skewed(fraction(phase - kLowestPhaseOffset + settings.phaseOffset), settings.skew));
+    const float advanced = lfoPhase + settings.lfoIncrement;
+    lfoPhase = fraction(advanced);
+    if (settings.lfoShape != LfoShape::SampleAndHold)
+        lfoHeld = shapeAt(settings.lfoShape,
+                          skewed(fraction(lfoPhase - kLowestPhaseOffset + settings.lfoPhaseOffset), settings.lfoSkew));
     else if (advanced >= 1)
-        held = random.randomUnit();
+        lfoHeld = random.randomUnit();
 }
 
 } // namespace velmora

@@ -19,12 +19,12 @@ struct LfoSettings {
     /// For an instance of LFO `index` that takes a step every `period` frames and is modulated by `mod`.
     static LfoSettings modulated(int index, LfoShape shape, float speed, int period, const ModBlock& mod);
 
-    bool isRunning() const { return increment != 0; }
+    bool isRunning() const { return lfoIncrement != 0; }
 
-    LfoShape shape = LfoShape::SineUp;
-    float increment = 0;
-    float phaseOffset = 0;
-    float skew = 0.5f; // the phase at which the wave is half through
+    LfoShape lfoShape = LfoShape::SineUp;
+    float lfoIncrement = 0;
+    float lfoPhaseOffset = 0;
+    float lfoSkew = 0.5f; // the phase at which the wave is half through
 };
 
 class Lfo {
@@ -32,17 +32,17 @@ public:
     /// A stopped LFO keeps its phase and puts out 0.
     void step(const LfoSettings& settings, Random& random);
     void mute() { sounding = false; }
-    void restart() { phase = 0; }
+    void restart() { lfoPhase = 0; }
 
     /// 0..1.
-    float unipolar() const { return sounding ? held : 0; }
+    float unipolar() const { return sounding ? lfoHeld : 0; }
 
     /// -1..1, and 0 while the LFO is stopped or muted.
-    float swing() const { return sounding ? 2 * held - 1 : 0; }
+    float swing() const { return sounding ? 2 * lfoHeld - 1 : 0; }
 
 private:
-    float phase = 0;
-    float held = 0;
+    float lfoPhase = 0;
+    float lfoHeld = 0;
     bool sounding = false;
 };
 

@@ -54,8 +54,8 @@ float limitSource(float value) {
 } // namespace
 
 ModInput ModMatrix::Slot::input(float value) const {
-    value = bypassed ? 0 : limitSource(value);
-    return {limitAmount(amount), value, value, roleOf(source)};
+    value = modSlotBypass ? 0 : limitSource(value);
+    return {limitAmount(modSlotAmount), value, value, roleOf(modSlotSource)};
 }
 
 void ModMatrix::decodeRouting(const ParamValues& params) {
@@ -66,15 +66,15 @@ void ModMatrix::decodeRouting(const ParamValues& params) {
         const ModSlotParams& ids = kSlotParams[index];
         Slot& slot = slots[index];
         const int entry = params.choice(ids.destination);
-        slot.source = index < kFirstOpenSlot ? ModSource::Env1 + index : sourceOf(params, ids.source);
-        slot.controlSource = sourceOf(params, ids.modSource);
-        slot.dest = index < kFirstFxSlot ? static_cast<ModDest>(entry) : fxDestination(entry);
+        slot.modSlotSource = index < kFirstOpenSlot ? ModSource::Env1 + index : sourceOf(params, ids.source);
+        slot.modSlotControlSource = sourceOf(params, ids.modSource);
+        slot.modSlotDest = index < kFirstFxSlot ? static_cast<ModDest>(entry) : fxDestination(entry);
 
-        if (index < kFirstFxSlot && kVoiceModRules[slot.dest] != ModRule::None)
+        if (index < kFirstFxSlot && kVoiceModRules[slot.modSlotDest] != ModRule::None)
             voiceSlots.add(index);
-        if (kGlobalModRules[slot.dest] != ModRule::None)
+        if (kGlobalModRules[slot.modSlotDest] != ModRule::None)
             globalSlots.add(index);
-        if (index >= kFirstOpenSlot && (isSignal(slot.source) || isSignal(slot.controlSource)))
+        if (index >= kFirstOpenSlot && (isSignal(slot.modSlotSource) || isSignal(slot.modSlotControlSource)))
             signalInUse = true;
     }
 }
@@ -83,9 +83,9 @@ void ModMatrix::decodeAmounts(const ParamValues& params, const ModSources& sourc
     for (int index = 0; index < kMatrixSlotCount; ++index) {
         const ModSlotParams& ids = kSlotParams[index];
         Slot& slot = slots[index];
-        slot.amount =
-            params.bipolar(ids.amount) + params.bipolar(ids.amountControl) * sources.global(slot.controlSource);
-        slot.bypassed = ids.bypass != Param::None && params.isOn(ids.bypass);
+        slot.modSlotAmount =
+            params.bipolar(ids.amount) + params.bipolar(ids.amountControl) * sources.global(slot.modSlotControlSource);
+        slot.modSlotBypass = ids.bypass != Param::None && params.isOn(ids.bypass);
     }
 }
 
@@ -98,14 +98,15 @@ void ModMatrix::voiceModMatrix(ModBlock& mod, const FreeModulators& modulators, 
     for (const int index : voiceSlots) {
         const Slot& slot = slots[index];
         if (index >= kFirstOpenSlot) {
-            mod.apply(slot.dest, slot.input(sources.forVoice(own, slot.source) + sources.global(slot.controlSource)));
+            mod.apply(slot.modSlotDest, slot.input(sources.forVoice(own, slot.modSlotSource) +
+                                                   sources.global(slot.modSlotControlSource)));
             continue;
         }
         ModInput input = slot.input(modulators[index]);
-        input.amount = limitAmount(slot.amount + modPrevious[index]);
-        if (index >= kFirstLfoSlot && !slot.bypassed)
+        input.amount = limitAmount(slot.modSlotAmount + modPrevious[index]);
+        if (index >= kFirstLfoSlot && !slot.modSlotBypass)
             input.secondForm = 2 * input.value - 1;
-        mod.apply(slot.dest, input);
+        mod.apply(slot.modSlotDest, input);
     }
 }
 
@@ -113,12 +114,12 @@ void ModMatrix::globalModMatrix(ModBlock& mod, const FreeModulators& modulators,
     mod.clear();
     for (const int index : globalSlots) {
         const Slot& slot = slots[index];
-        ModInput input =
-            slot.input(index < kFirstOpenSlot ? modulators[index]
-                                              : sources.global(slot.source) + sources.global(slot.controlSource));
+        ModInput input = slot.input(index < kFirstOpenSlot ? modulators[index]
+                                                           : sources.global(slot.modSlotSource) +
+                                                                 sources.global(slot.modSlotControlSource));
         if (index >= kFirstFxSlot)
-            input.secondForm = limitSource(sources.globalUnipolar(slot.source));
-        mod.apply(slot.dest, input);
+            input.secondForm = limitSource(sources.globalUnipolar(slot.modSlotSource));
+        mod.apply(slot.modSlotDest, input);
     }
 }
 

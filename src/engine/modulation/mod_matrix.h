@@ -29,11 +29,11 @@ private:
     struct Slot {
         ModInput input(float value) const;
 
-        ModSource source = ModSource::None;
-        ModSource controlSource = ModSource::None;
-        ModDest dest = ModDest::None;
-        float amount = 0; // with its control, and not yet limited
-        bool bypassed = false;
+        ModSource modSlotSource = ModSource::None;
+        ModSource modSlotControlSource = ModSource::None;
+        ModDest modSlotDest = ModDest::None;
+        float modSlotAmount = 0; // with its control, and not yet limited
+        bool modSlotBypass = false;
     };
 
     std::array<Slot, kMatrixSlotCount> slots;

@@ -9,7 +9,7 @@ void SharedModulators::decodeLfos(const ParamValues& params, const SwitchSetting
     for (int index = 0; index < kLfoCount; ++index) {
         const int period = index == kFilterLfo ? kControlPeriod : kDecodePeriod;
         const float speed = lfoSpeed(params, kLfoParams[index], clock);
-        lfos[index].settings = LfoSettings::modulated(index, switches.lfos[index].shape, speed, period, mod);
+        lfos[index].settings = LfoSettings::modulated(index, switches.lfos[index].lfoShape, speed, period, mod);
     }
 }
 
@@ -39,19 +39,19 @@ void SharedModulators::stepEnvelopes(const AllEnvelopeSettings& settings, const 
 }
 
 void SharedModulators::scaleEnvelopeSpeeds(const ModBlock& mod) {
-    envelopes[kFreeEnvelope1].rateScale = envelopeSpeeds[0] * mod[ModDest::Env1Speed];
-    envelopes[kFreeEnvelope2].rateScale = envelopeSpeeds[1] * mod[ModDest::Env2Speed];
+    envelopes[kFreeEnvelope1].envRateScale = globalEnvRateScaleBase[0] * mod[ModDest::Env1Speed];
+    envelopes[kFreeEnvelope2].envRateScale = globalEnvRateScaleBase[1] * mod[ModDest::Env2Speed];
 }
 
 void SharedModulators::restartMonoLfos(const SwitchSettings& switches) {
     for (int index = 0; index < kLfoCount; ++index)
-        if (switches.lfos[index].mode == LfoMode::Mono)
+        if (switches.lfos[index].lfoMode == LfoMode::Mono)
             lfos[index].state.restart();
 }
 
 void SharedModulators::openGate(const FreeEnvelopeSpeeds& speeds) {
     silenceEnvelopes();
-    envelopeSpeeds = speeds;
+    globalEnvRateScaleBase = speeds;
     gate = Gate::On;
 }
 
@@ -68,7 +68,7 @@ FreeModulators SharedModulators::freeModulators() const {
 
 float SharedModulators::vibrato() const {
     const auto& [settings, state] = lfos[kPitchLfo];
-    const bool upwardsOnly = settings.shape >= LfoShape::SawUp && settings.shape <= LfoShape::SquareDown;
+    const bool upwardsOnly = settings.lfoShape >= LfoShape::SawUp && settings.lfoShape <= LfoShape::SquareDown;
     return upwardsOnly ? state.unipolar() : state.swing();
 }
 

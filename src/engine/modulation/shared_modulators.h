@@ -50,7 +50,7 @@ private:
     Random& random;
     std::array<SharedLfo, kLfoCount> lfos;
     std::array<Envelope, kEnvelopeCount> envelopes; // the place of the amplitude envelope is not used
-    FreeEnvelopeSpeeds envelopeSpeeds{1, 1};
+    FreeEnvelopeSpeeds globalEnvRateScaleBase{1, 1};
     Gate gate = Gate::Off;
 };
 

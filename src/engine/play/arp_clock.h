@@ -17,30 +17,30 @@ public:
 
     /// `increment` is the steps that one tick covers without swing.
     Tick advance(const ArpSettings& settings, float increment) {
-        stepPhase += increment * settings.swingFactor[swingIndex];
-        const Tick tick{stepPhase > settings.noteLength, stepPhase >= 1 || !hasStarted(), !hasStarted()};
+        arpStepPhase += increment * settings.arpSwingFactor[arpSwingIndex];
+        const Tick tick{arpStepPhase > settings.arpNoteLength, arpStepPhase >= 1 || !hasStarted(), !hasStarted()};
         if (!tick.stepStarted)
             return tick;
 
-        stepPhase = tick.isFirstStep ? 0 : stepPhase - std::trunc(stepPhase);
-        swingIndex = 1 - swingIndex;
-        stepIndex = (stepIndex + 1) % settings.stepCount;
-        if (stepIndex == 0)
-            ++barCounter;
+        arpStepPhase = tick.isFirstStep ? 0 : arpStepPhase - std::trunc(arpStepPhase);
+        arpSwingIndex = 1 - arpSwingIndex;
+        arpStepIndex = (arpStepIndex + 1) % settings.arpStepCount;
+        if (arpStepIndex == 0)
+            ++arpBarCounter;
         return tick;
     }
 
-    bool hasStarted() const { return stepIndex >= 0; }
+    bool hasStarted() const { return arpStepIndex >= 0; }
 
     /// Valid once the clock has started.
-    int step() const { return stepIndex; }
-    int bar() const { return barCounter; }
+    int step() const { return arpStepIndex; }
+    int bar() const { return arpBarCounter; }
 
 private:
-    float stepPhase = 0;
-    int swingIndex = 0;
-    int stepIndex = -1;
-    int barCounter = 0;
+    float arpStepPhase = 0;
+    int arpSwingIndex = 0;
+    int arpStepIndex = -1;
+    int arpBarCounter = 0;
 };
 
 } // namespace velmora

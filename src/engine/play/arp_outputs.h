@@ -31,8 +31,8 @@ public:
     }
 
     void moveTowardsTargets(Voice& voice) const {
-        followHalfway(voice.sources[ModSource::ArpFree], freeTarget);
-        followHalfway(voice.sources[ModSource::ArpVelocity], velocityTarget);
+        followHalfway(voice.voiceModSource[ModSource::ArpFree], freeTarget);
+        followHalfway(voice.voiceModSource[ModSource::ArpVelocity], velocityTarget);
     }
 
 private:

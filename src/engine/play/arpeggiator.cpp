@@ -13,8 +13,8 @@ constexpr std::array<float, 9> ArpSpeedTable{1.0f / 4, 1.0f / 3, 1.0f / 2, 2.0f 
 } // namespace
 
 void Arpeggiator::Member::glideVelocity() {
-    velocitySmoothed = smoothed(velocitySmoothed, velocityTarget, 0.9f);
-    followHalfway(velocityAverage, velocityTarget);
+    arpVelocitySmoothed = smoothed(arpVelocitySmoothed, arpVelocityTarget, 0.9f);
+    followHalfway(arpVelocityAverage, arpVelocityTarget);
 }
 
 void Arpeggiator::addKey(const HeldNote& note) {
@@ -45,13 +45,13 @@ void Arpeggiator::tick() {
     if (controls.modes.playMode == PlayMode::Arp)
         playPattern();
     else if (controls.modes.arpMode == ArpMode::Mod)
-        sequencer.tick(settings(), stepIncrement(), outputs);
+        sequencer.tick(settings(), arpStepIncrement(), outputs);
     else
         return;
     outputs.moveTowardsTargets();
 }
 
-float Arpeggiator::stepIncrement() const {
+float Arpeggiator::arpStepIncrement() const {
     const float sixteenthsPerSecond = controls.clock.tempo() / 15;
     return ArpSpeedTable[controls.params.displayChoice(Param::ArpSpeed)] * kControlPeriod * sixteenthsPerSecond /
            controls.clock.sampleRate();
@@ -62,9 +62,9 @@ void Arpeggiator::rewind() {
     sequencer = {};
     members.clear();
     arpTick = false;
-    chordJoin = false;
-    position = 0;
-    octave = 0;
+    arpChordJoin = false;
+    arpPosition = 0;
+    arpOctave = 0;
 }
 
 void Arpeggiator::startClockIfDue() {
@@ -75,31 +75,31 @@ void Arpeggiator::startClockIfDue() {
 void Arpeggiator::playPattern() {
     if (heldNotes.empty())
         return;
-    if (chordJoin)
+    if (arpChordJoin)
         joinNewKeys();
-    const ArpClock::Tick tick = clock.advance(settings(), stepIncrement());
+    const ArpClock::Tick tick = clock.advance(settings(), arpStepIncrement());
     if (tick.noteEnded)
         voices.releaseAllVoices();
     if (tick.stepStarted)
         startStep(tick.isFirstStep);
-    if (!currentStep().newNote && tiesAreSpecial())
+    if (!currentStep().arpStepNewNote && tiesAreSpecial())
         glideTiedVelocities();
 }
 
 void Arpeggiator::startStep(bool isFirstStep) {
     outputs.showStep(clock.step());
-    chordJoin = isFirstStep && isChordMode();
+    arpChordJoin = isFirstStep && isChordMode();
     for (HeldNote& held : heldNotes)
         held.isNew = false;
 
-    const bool isNew = isFirstStep || currentStep().newNote;
-    if (isNew || !currentStep().active)
+    const bool isNew = isFirstStep || currentStep().arpStepNewNote;
+    if (isNew || !currentStep().arpStepActive)
         voices.releaseAllVoices();
-    if (!currentStep().active)
+    if (!currentStep().arpStepActive)
         return;
     if (isNew) {
         members.clear();
-        position += !isFirstStep || oldArpFixOn ? 1 : 0;
+        arpPosition += !isFirstStep || oldArpFixOn ? 1 : 0;
     }
     if (isChordMode())
         arpChordStep(isNew);
@@ -109,7 +109,7 @@ void Arpeggiator::startStep(bool isFirstStep) {
 
 void Arpeggiator::arpStep(bool isNew) {
     const ArpMode mode = controls.modes.arpMode;
-    const int index = arpNoteIndex(mode, position, heldNotes.size(), random);
+    const int index = arpNoteIndex(mode, arpPosition, heldNotes.size(), random);
     const HeldNote& held = playsOrderedNotes(mode) ? heldNotes.ordered(index) : heldNotes[index];
     if (isNew || tiesAreSpecial())
         takeStepValues();
@@ -148,29 +148,29 @@ void Arpeggiator::joinNewKeys() {
 void Arpeggiator::glideTiedVelocities() {
     for (Member& member : members) {
         member.glideVelocity();
-        voices[member.voice].setVelocity(controls, member.velocitySmoothed, member.velocityAverage);
+        voices[member.voice].setVelocity(controls, member.arpVelocitySmoothed, member.arpVelocityAverage);
     }
 }
 
 void Arpeggiator::takeStepValues() {
-    transpose = static_cast<float>(12 * octave) + currentStep().transpose;
+    arpTranspose = static_cast<float>(12 * arpOctave) + currentStep().arpStepTranspose;
     outputs.takeTargets(clock.step());
     outputs.moveTowardsTargets();
 }
 
 float Arpeggiator::velocityOf(const HeldNote& held) const {
-    const float mix = settings().velocityMix;
-    return (1 - mix) * currentStep().velocity + mix * static_cast<float>(held.velocity);
+    const float mix = settings().arpVelocityMix;
+    return (1 - mix) * currentStep().arpStepVelocity + mix * static_cast<float>(held.velocity);
 }
 
 Note Arpeggiator::noteOf(const Member& member) const {
-    const bool slides = currentStep().slide && !isChordMode();
+    const bool slides = currentStep().arpStepSlide && !isChordMode();
     return {.key = member.key,
-            .velocity = static_cast<int>(member.velocitySmoothed),
-            .detune = transpose,
+            .velocity = static_cast<int>(member.arpVelocitySmoothed),
+            .detune = arpTranspose,
             .keyHeld = false,
             .fromArpeggiator = true,
-            .slide = slides ? std::optional(settings().slide) : std::nullopt};
+            .slide = slides ? std::optional(settings().arpSlide) : std::nullopt};
 }
 
 void Arpeggiator::startMember(const HeldNote& held) {
@@ -185,7 +185,7 @@ void Arpeggiator::startMember(const HeldNote& held) {
 
 void Arpeggiator::tieMember(Member& member, const HeldNote& held) {
     if (tiesAreSpecial()) {
-        member.velocityTarget = velocityOf(held);
+        member.arpVelocityTarget = velocityOf(held);
         member.glideVelocity();
     }
     voices.repitchVoice(member.voice, noteOf(member));

@@ -36,17 +36,17 @@ private:
 
         int voice = 0;
         int key = 0;
-        float velocityTarget = 0;
-        float velocitySmoothed = 0;
-        float velocityAverage = 0;
+        float arpVelocityTarget = 0;
+        float arpVelocitySmoothed = 0;
+        float arpVelocityAverage = 0;
     };
 
     const ArpSettings& settings() const { return controls.switches().arp; }
     const ArpStep& currentStep() const { return settings().steps[clock.step()]; }
     bool isChordMode() const { return controls.modes.arpMode == ArpMode::Chord; }
     bool tiesAreSpecial() const { return settings().tiesAreSpecial(clock.bar()); }
-    bool sortsByPitch() const { return settings().noteLength > 1; }
-    float stepIncrement() const;
+    bool sortsByPitch() const { return settings().arpNoteLength > 1; }
+    float arpStepIncrement() const;
 
     void rewind();
     void startClockIfDue();
@@ -58,7 +58,7 @@ private:
     void glideTiedVelocities();
 
     void takeStepValues();
-    void advanceOctave() { octave = (octave + 1) % settings().octaveCount; }
+    void advanceOctave() { arpOctave = (arpOctave + 1) % settings().arpOctaveCount; }
     float velocityOf(const HeldNote& held) const;
     Note noteOf(const Member& member) const;
     void startMember(const HeldNote& held);
@@ -74,12 +74,12 @@ private:
     FixedList<Member, HeldNoteList::kCapacity> members;
     ArpClock clock;
     ModSequencer sequencer;
-    bool arpTick = false;   // the clock runs
-    bool chordJoin = false; // keys that come late still join the first chord
+    bool arpTick = false;      // the clock runs
+    bool arpChordJoin = false; // keys that come late still join the first chord
     bool oldArpFixOn = false;
-    int position = 0; // counts the steps that start a note
-    int octave = 0;
-    float transpose = 0;
+    int arpPosition = 0; // counts the steps that start a note
+    int arpOctave = 0;
+    float arpTranspose = 0;
 };
 
 } // namespace velmora

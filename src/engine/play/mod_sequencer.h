@@ -9,31 +9,31 @@ class ModSequencer {
 public:
     /// `increment` is the steps that one tick covers without swing.
     void tick(const ArpSettings& settings, float increment, ArpOutputs& outputs) {
-        const auto leaving = static_cast<int>(position);
+        const auto leaving = static_cast<int>(arpModPosition);
         if (static_cast<int>(advanced(settings, increment)) != leaving) {
-            swingIndex = 1 - swingIndex;
+            arpModSwingIndex = 1 - arpModSwingIndex;
             outputs.showStep(leaving);
         }
 
-        position = advanced(settings, increment);
-        if (const auto length = static_cast<float>(settings.stepCount); position >= length) {
-            ++barCounter;
-            position = std::fmod(position, length);
+        arpModPosition = advanced(settings, increment);
+        if (const auto length = static_cast<float>(settings.arpStepCount); arpModPosition >= length) {
+            ++arpBarCounter;
+            arpModPosition = std::fmod(arpModPosition, length);
         }
 
-        const auto step = static_cast<int>(position);
-        if (settings.steps[step].newNote || settings.tiesAreSpecial(barCounter))
+        const auto step = static_cast<int>(arpModPosition);
+        if (settings.steps[step].arpStepNewNote || settings.tiesAreSpecial(arpBarCounter))
             outputs.takeTargets(step);
     }
 
 private:
     float advanced(const ArpSettings& settings, float increment) const {
-        return position + increment * settings.swingFactor[swingIndex];
+        return arpModPosition + increment * settings.arpSwingFactor[arpModSwingIndex];
     }
 
-    float position = 0; // in steps
-    int swingIndex = 0;
-    int barCounter = 0;
+    float arpModPosition = 0; // in steps
+    int arpModSwingIndex = 0;
+    int arpBarCounter = 0;
 };
 
 } // namespace velmora

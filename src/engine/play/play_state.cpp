@@ -18,7 +18,7 @@ PlayState::PlayState(Controls& controls, VoicePool& voices, EffectsStage& effect
 void PlayState::noteOn(int key, int velocity) {
     catchUp();
     if (stepEntry.isOn())
-        stepEntry.enter(key, controls.switches().arp.stepCount);
+        stepEntry.enter(key, controls.switches().arp.arpStepCount);
     effects.noteStarted();
     if (!voices.anyVoiceAudible() && playMode() != PlayMode::Arp)
         resetPlayState(LastPitch::Keep);

@@ -25,10 +25,10 @@ public:
         return true;
     }
 
-    void enter(int key, int stepCount) {
+    void enter(int key, int arpStepCount) {
         constexpr int kMiddleC = 60;
         host.setParameterFromMidi(Param::ArpStepTranspose + arpEntryStep, stepTransposeValue(key - kMiddleC));
-        arpEntryStep = (arpEntryStep + 1) % stepCount;
+        arpEntryStep = (arpEntryStep + 1) % arpStepCount;
         editorFlags.arpSelectionStart = arpEntryStep;
         editorFlags.arpSelectionEnd = arpEntryStep;
         editorFlags.arpDisplayChanged.raise();

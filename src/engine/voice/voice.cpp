@@ -14,22 +14,22 @@ float envelopeSpeed(float byKey, float byVelocity, float pitch, float velocity) 
 void Voice::gateOn(const Note& note, int noteSerial) {
     voiceNote = noteSerial;
     strumWait = note.strumOffset;
-    keyHeld = note.keyHeld;
-    spread = note.spread;
-    gated = true;
+    voiceKeyHeld = note.keyHeld;
+    unisonPan = note.spread;
+    voiceOn = true;
 }
 
 void Voice::aim(const Controls& controls, const Note& note, const Glide& newGlide) {
     voiceKey = note.key;
     glide = newGlide;
     setVelocity(controls, static_cast<float>(note.velocity), static_cast<float>(note.velocity));
-    sources[ModSource::Velocity] = velocityCurve;
-    sources[ModSource::Note] = static_cast<float>(note.key) / kHighestMidiValue;
+    voiceModSource[ModSource::Velocity] = velocityCurve;
+    voiceModSource[ModSource::Note] = static_cast<float>(note.key) / kHighestMidiValue;
 }
 
 void Voice::restart(const VoiceContext& context, const FreeRunPhases& freeRun) {
-    controlCounter = 0;
-    rampGuard.restart(controlCounter);
+    voiceControlCounter = 0;
+    rampGuard.restart(voiceControlCounter);
     envelopes.restart();
     lfos.restart();
     oscillators.restart(context.controls, freeRun);
@@ -52,16 +52,16 @@ void Voice::prime(const VoiceContext& context, bool isNewNote) {
 }
 
 void Voice::release() {
-    if (gated)
+    if (voiceOn)
         envelopes.gateFell();
     voiceNote = kNoNote;
-    keyHeld = false;
-    gated = false;
+    voiceKeyHeld = false;
+    voiceOn = false;
 }
 
 void Voice::releaseQuickly() {
     release();
-    envelopes.quickRelease = true;
+    envelopes.voiceQuickRelease = true;
 }
 
 void Voice::silence() {
@@ -71,7 +71,7 @@ void Voice::silence() {
 
 void Voice::setVelocity(const Controls& controls, float forLevel, float forFilter) {
     const float sensitivity = controls.params[Param::VelocityToVolume];
-    velocityGain = (1 - sensitivity) + sensitivity * forLevel / kHighestMidiValue;
+    voiceVelocityGain = (1 - sensitivity) + sensitivity * forLevel / kHighestMidiValue;
     velocityCurve = std::pow(forFilter / kHighestMidiValue, controls.switches().velocityShape);
 }
 
@@ -87,14 +87,14 @@ void Voice::voiceControlTick(const VoiceContext& context) {
     const Controls& controls = context.controls;
     stepEnvelopes(controls);
     followSlowly(panSmoothed, panTarget(controls.params));
-    gain = panGains(panSmoothed) * spread * velocityGain;
+    voiceGain = panGains(panSmoothed) * unisonPan * voiceVelocityGain;
 
     const FreeModulators modulators{envelopes.output(kFreeEnvelope1), envelopes.output(kFreeEnvelope2),
                                     lfos.unipolar(controls, kFreeLfo1), lfos.unipolar(controls, kFreeLfo2)};
-    controls.matrix().voiceModMatrix(mod, modulators, sources, controls.sources);
+    controls.matrix().voiceModMatrix(mod, modulators, voiceModSource, controls.sources);
     glide.tick(context.soundingVoiceCount > 0);
 
-    const bool rampsAreDue = rampGuard.takeIfDue(controlCounter);
+    const bool rampsAreDue = rampGuard.takeIfDue(voiceControlCounter);
     for (VoiceOscillator& oscillator : oscillators) {
         oscillator.controlTick(controls, mod, glide.pitch());
         if (rampsAreDue)
@@ -106,7 +106,7 @@ void Voice::voiceControlTick(const VoiceContext& context) {
 }
 
 void Voice::updateVoiceLfoRates(const VoiceContext& context) {
-    lfos.updateRates(context.controls, mod, sources);
+    lfos.updateRates(context.controls, mod, voiceModSource);
     filters.updateDrive(context.controls, mod);
     envelopes.updateRates(mod);
     for (VoiceOscillator& oscillator : oscillators)
@@ -114,17 +114,18 @@ void Voice::updateVoiceLfoRates(const VoiceContext& context) {
 }
 
 void Voice::stepEnvelopes(const Controls& controls) {
-    const Gate gate = gated ? Gate::On : sustainHold ? Gate::HeldByPedal : Gate::Off;
-    if (!envelopes.step(controls, gate, controlCounter))
+    const Gate gate = voiceOn ? Gate::On : voiceSustainHold ? Gate::HeldByPedal : Gate::Off;
+    if (!envelopes.step(controls, gate, voiceControlCounter))
         release();
-    sources[ModSource::Env1] = envelopes.output(kFreeEnvelope1);
-    sources[ModSource::Env2] = envelopes.output(kFreeEnvelope2);
-    sources[ModSource::FilterEnv] = envelopes.output(kFilterEnvelope);
+    voiceModSource[ModSource::Env1] = envelopes.output(kFreeEnvelope1);
+    voiceModSource[ModSource::Env2] = envelopes.output(kFreeEnvelope2);
+    voiceModSource[ModSource::FilterEnv] = envelopes.output(kFilterEnvelope);
 }
 
 void Voice::tuneFilters(const FilterSwitches& switches, float envelope) {
     Envelope& filterEnvelope = envelopes.filterEnvelope();
-    if (filterEnvelope.isAttacking() && controlCounter > kShortestCutAttack && filters.isFullyOpen(switches, envelope))
+    if (filterEnvelope.isAttacking() && voiceControlCounter > kShortestCutAttack &&
+        filters.isFullyOpen(switches, envelope))
         filterEnvelope.cutAttack();
     filters.tune(switches, envelope);
 }

@@ -26,14 +26,14 @@ public:
     void gateOn(const Note& note, int noteSerial);
     void aim(const Controls& controls, const Note& note, const Glide& newGlide);
     void restart(const VoiceContext& context, const FreeRunPhases& freeRun);
-    void retrigger() { envelopes.retrigger(controlCounter); }
+    void retrigger() { envelopes.retrigger(voiceControlCounter); }
 
     /// Runs all of the voice's control work at once, so that the next frame is right.
     void prime(const VoiceContext& context, bool isNewNote);
 
     void release();
     void releaseQuickly();
-    void cancelQuickRelease() { envelopes.quickRelease = false; }
+    void cancelQuickRelease() { envelopes.voiceQuickRelease = false; }
     void silence();
 
     /// Velocities of 0..127 for the level and for the filter, which the arpeggiator moves during a tied note.
@@ -49,10 +49,10 @@ public:
     /// The second half: the filters and the amplitude.
     Stereo finishFrame(const Controls& controls, std::uint32_t frameCounter);
 
-    bool isGated() const { return gated; }
-    bool isAudible() const { return gated || envelopes.ampRamp.value > kAudibleLevel; }
-    bool isReleasing() const { return !gated && envelopes.ampRamp.value > kReleasingLevel; }
-    bool isKeyHeld() const { return keyHeld; }
+    bool isGated() const { return voiceOn; }
+    bool isAudible() const { return voiceOn || envelopes.ampRamp.value > kAudibleLevel; }
+    bool isReleasing() const { return !voiceOn && envelopes.ampRamp.value > kReleasingLevel; }
+    bool isKeyHeld() const { return voiceKeyHeld; }
     int key() const { return voiceKey; }
     float level() const { return envelopes.output(kAmpEnvelope); }
     std::uint32_t syncMasterPhase() const { return oscillators.syncMasterPhase(); }
@@ -60,8 +60,8 @@ public:
     /// The same for all voices of one key press, and `kNoNote` after the release.
     int noteSerial() const { return voiceNote; }
 
-    bool sustainHold = false;
-    SourceRecord sources;
+    bool voiceSustainHold = false;
+    SourceRecord voiceModSource;
 
 private:
     static constexpr float kAudibleLevel = 0.0001f;
@@ -80,17 +80,17 @@ private:
     TickGuard rampGuard;
     int voiceKey = 0;
     int voiceNote = kNoNote;
-    bool gated = false;
-    bool keyHeld = false;
+    bool voiceOn = false;
+    bool voiceKeyHeld = false;
     float velocityCurve = 0;
-    float velocityGain = 0;
+    float voiceVelocityGain = 0;
     float panSmoothed = 0.5f;
-    Stereo spread{1, 1};
+    Stereo unisonPan{1, 1};
 
     // What every frame touches lies together.
     int strumWait = 0;
-    std::uint32_t controlCounter = 0;
-    Stereo gain{};
+    std::uint32_t voiceControlCounter = 0;
+    Stereo voiceGain{};
     VoiceEnvelopes envelopes;
     OscillatorBank oscillators;
     VoiceFilters filters;
@@ -101,12 +101,12 @@ inline void Voice::renderOscillators(const VoiceContext& context, std::uint32_t 
         return;
     if (isDue(frameCounter, kFastPeriod))
         stepPulseWidths();
-    if (isDue(controlCounter, kFastPeriod)) {
-        if (isDue(controlCounter, kControlPeriod))
+    if (isDue(voiceControlCounter, kFastPeriod)) {
+        if (isDue(voiceControlCounter, kControlPeriod))
             voiceControlTick(context);
         tuneFilters(context.controls.switches().filters, envelopes.filterRamp.advance());
     }
-    ++controlCounter;
+    ++voiceControlCounter;
     if (isDue(frameCounter, kDecodePeriod)) [[unlikely]]
         updateVoiceLfoRates(context);
     oscillators.tick(context.noise);
@@ -119,10 +119,10 @@ inline Stereo Voice::finishFrame(const Controls& controls, std::uint32_t frameCo
     }
     const Stereo filtered = filters.tick(controls, mod, oscillators);
     if (isDue(frameCounter, kControlPeriod)) {
-        oscillators.writeSources(sources);
-        sources[ModSource::FilterOut] = toUnipolar(filters.filterOut());
+        oscillators.writeSources(voiceModSource);
+        voiceModSource[ModSource::FilterOut] = toUnipolar(filters.filterOut());
     }
-    return filtered * (gain * envelopes.ampRamp.advance());
+    return filtered * (voiceGain * envelopes.ampRamp.advance());
 }
 
 inline void Voice::stepPulseWidths() {

@@ -12,7 +12,7 @@ void VoiceEnvelopes::retrigger(std::uint32_t now) {
     ampGuard.restart(now);
     // The next step may be two ticks away, and a steep slope would run far past its target by then.
     ampRamp.jumpTo(ampRamp.value);
-    quickRelease = false;
+    voiceQuickRelease = false;
 }
 
 void VoiceEnvelopes::gateFell() {
@@ -21,10 +21,10 @@ void VoiceEnvelopes::gateFell() {
 }
 
 void VoiceEnvelopes::updateRates(const ModBlock& mod) {
-    envelopes[kAmpEnvelope].rateScale = mod[ModDest::AmpEnvSpeed];
-    envelopes[kFilterEnvelope].rateScale = mod[ModDest::FilterEnvSpeed];
-    envelopes[kFreeEnvelope1].rateScale = freeSpeeds[0] * mod[ModDest::Env1Speed];
-    envelopes[kFreeEnvelope2].rateScale = freeSpeeds[1] * mod[ModDest::Env2Speed];
+    envelopes[kAmpEnvelope].envRateScale = mod[ModDest::AmpEnvSpeed];
+    envelopes[kFilterEnvelope].envRateScale = mod[ModDest::FilterEnvSpeed];
+    envelopes[kFreeEnvelope1].envRateScale = envRateScaleBase[0] * mod[ModDest::Env1Speed];
+    envelopes[kFreeEnvelope2].envRateScale = envRateScaleBase[1] * mod[ModDest::Env2Speed];
 }
 
 bool VoiceEnvelopes::step(const Controls& controls, Gate gate, std::uint32_t now) {
@@ -40,7 +40,7 @@ bool VoiceEnvelopes::step(const Controls& controls, Gate gate, std::uint32_t now
 
 bool VoiceEnvelopes::stepAmplitude(const Controls& controls, Gate gate) {
     Envelope& envelope = envelopes[kAmpEnvelope];
-    if (quickRelease)
+    if (voiceQuickRelease)
         envelope.releaseQuickly();
     else
         stepPlain(kAmpEnvelope, controls, gate);

@@ -16,7 +16,7 @@ public:
     void retrigger(std::uint32_t now);
 
     void gateFell();
-    void setFreeEnvelopeSpeeds(const FreeEnvelopeSpeeds& speeds) { freeSpeeds = speeds; }
+    void setFreeEnvelopeSpeeds(const FreeEnvelopeSpeeds& speeds) { envRateScaleBase = speeds; }
 
     /// Every 128 frames.
     void updateRates(const ModBlock& mod);
@@ -29,14 +29,14 @@ public:
 
     Ramp<kControlPeriod> ampRamp;
     Ramp<kControlPeriod / kFastPeriod> filterRamp;
-    bool quickRelease = false; // the voice has given way to a new note
+    bool voiceQuickRelease = false; // the voice has given way to a new note
 
 private:
     bool stepAmplitude(const Controls& controls, Gate gate);
     void stepPlain(int index, const Controls& controls, Gate gate);
 
     std::array<Envelope, kEnvelopeCount> envelopes;
-    FreeEnvelopeSpeeds freeSpeeds{1, 1};
+    FreeEnvelopeSpeeds envRateScaleBase{1, 1};
     TickGuard ampGuard;
     TickGuard filterGuard;
 };

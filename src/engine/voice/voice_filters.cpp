@@ -34,8 +34,8 @@ void VoiceFilters::restart(const Controls& controls, const ModBlock& mod, float 
     cutoff1.restart(params[Param::FilterFrequency]);
     splitCutoff2.restart(params[Param::Filter2Frequency]);
     filter2FreqSmoothed = params[Param::Filter2Frequency];
-    keySmoothed = keyFactor(params.bipolar(Param::FilterKeyTracking) * notePitch);
-    envAmountSmoothed = params[Param::FilterEnvAmount];
+    filterKeySmoothed = filterKeyFactor(params.bipolar(Param::FilterKeyTracking) * notePitch);
+    filterEnvAmountSmoothed = params[Param::FilterEnvAmount];
 
     filter1.clearMemories();
     filter2.clearMemories();
@@ -51,22 +51,22 @@ void VoiceFilters::forgetTypes() {
 void VoiceFilters::updateDrive(const Controls& controls, const ModBlock& mod) {
     const float setting = distortionSetting(controls.params, mod);
     const bool isVowel = hasVowel(controls.switches().filters.filter1Type);
-    vowel = isVowel ? setting * FormantBank::kVowelRange : 0;
-    driveTarget = isVowel ? 0 : drive(clampUnit(setting));
-    filter1.filterDriveOn = driveTarget > kLowestDrive;
+    filterVowel = isVowel ? setting * FormantBank::kVowelRange : 0;
+    filterDriveTarget = isVowel ? 0 : drive(clampUnit(setting));
+    filter1.filterDriveOn = filterDriveTarget > kLowestDrive;
 }
 
 void VoiceFilters::controlTick(const Controls& controls, const ModBlock& mod, float notePitch, float velocity,
                                float lfo) {
     const ParamValues& params = controls.params;
-    resonance1 = clampUnit(params[Param::FilterResonance] + mod[ModDest::FilterResonance]);
-    resonance2 = clampUnit(params[Param::Filter2Resonance] + mod[ModDest::Filter2Resonance]);
-    follow(filter1.filterDrive, driveTarget);
-    follow(keySmoothed, keyFactor(params.bipolar(Param::FilterKeyTracking) * notePitch));
-    envAmount = clampUnit(params[Param::FilterEnvAmount] + mod[ModDest::FilterEnvAmount]);
-    follow(envAmountSmoothed, envAmount);
-    modWheelShift = params.bipolar(Param::FilterModWheelAmount) * controls.controllers.modWheelSmoothed();
-    velocityShift = params.bipolar(Param::FilterVelocityAmount) * (velocity - 0.5f);
+    filterResonance1 = clampUnit(params[Param::FilterResonance] + mod[ModDest::FilterResonance]);
+    filterResonance2 = clampUnit(params[Param::Filter2Resonance] + mod[ModDest::Filter2Resonance]);
+    follow(filter1.filterDrive, filterDriveTarget);
+    follow(filterKeySmoothed, filterKeyFactor(params.bipolar(Param::FilterKeyTracking) * notePitch));
+    filterEnvAmount = clampUnit(params[Param::FilterEnvAmount] + mod[ModDest::FilterEnvAmount]);
+    follow(filterEnvAmountSmoothed, filterEnvAmount);
+    filterModWheel = params.bipolar(Param::FilterModWheelAmount) * controls.controllers.modWheelSmoothed();
+    filterVelocity = params.bipolar(Param::FilterVelocityAmount) * (velocity - 0.5f);
 
     cutoff1.moveTo(params[Param::FilterFrequency] + mod[ModDest::FilterFrequency], lfo);
     splitCutoff2.moveTo(params[Param::Filter2Frequency] + mod[ModDest::FilterFrequency], lfo);
@@ -75,13 +75,14 @@ void VoiceFilters::controlTick(const Controls& controls, const ModBlock& mod, fl
 }
 
 void VoiceFilters::tune(const FilterSwitches& switches, float envelope) {
-    const float shift = envelopeShift(envelope) + velocityShift;
-    const float hertz1 = trackedHertz(cutoff1.ramp.advance() + shift + modWheelShift);
-    filter1.updateFilterCoefficients({switches.filter1Type, hertz1, resonance1, vowel}, switches.context);
+    const float shift = envelopeShift(envelope) + filterVelocity;
+    const float hertz1 = trackedHertz(cutoff1.ramp.advance() + shift + filterModWheel);
+    filter1.updateFilterCoefficients({switches.filter1Type, hertz1, filterResonance1, filterVowel}, switches.context);
 
-    if (switches.routing != FilterRouting::Serial) {
+    if (switches.filterRouting != FilterRouting::Serial) {
         const float hertz2 = trackedHertz(splitCutoff2.ramp.advance() + shift);
-        filter2.updateFilterCoefficients({switches.filter1Type, hertz2, resonance1, vowel}, switches.context);
+        filter2.updateFilterCoefficients({switches.filter1Type, hertz2, filterResonance1, filterVowel},
+                                         switches.context);
     } else if (switches.filter2Type != FilterType::Bypass) {
         const float hertz2 = tables->cutoffAt(filter2ModRamp.advance() + filter2FreqSmoothed);
         filter2.updateFilterCoefficients(serialFilter2Settings(switches.filter2Type, hertz2), switches.context);
@@ -89,21 +90,21 @@ void VoiceFilters::tune(const FilterSwitches& switches, float envelope) {
 }
 
 bool VoiceFilters::isFullyOpen(const FilterSwitches& switches, float envelope) const {
-    const float hertz = trackedHertz(cutoff1.smoothedKnob + envelopeShift(envelope) + modWheelShift + velocityShift);
-    return envAmount > 0 && hertz > kHighestCutoffShare * switches.context.sampleRate;
+    const float hertz = trackedHertz(cutoff1.smoothedKnob + envelopeShift(envelope) + filterModWheel + filterVelocity);
+    return filterEnvAmount > 0 && hertz > kHighestCutoffShare * switches.context.sampleRate;
 }
 
 /// Filter 2 has no vowel knob, so its formant types take the vowel from the resonance knob.
 FilterSettings VoiceFilters::serialFilter2Settings(FilterType type, float cutoff) const {
     if (!hasVowel(type))
-        return {type, cutoff, resonance2, 0};
-    return {type, cutoff, type == FilterType::Vocal ? 0.3f : 0.2f, resonance2 * FormantBank::kVowelRange};
+        return {type, cutoff, filterResonance2, 0};
+    return {type, cutoff, type == FilterType::Vocal ? 0.3f : 0.2f, filterResonance2 * FormantBank::kVowelRange};
 }
 
 /// The split routings, and any routing with the oscillators off.
 Stereo VoiceFilters::tickSpecial(const Controls& controls, const ModBlock& mod, const OscillatorBank& oscillators) {
     const FilterSwitches& switches = controls.switches().filters;
-    const bool separateSides = switches.routing == FilterRouting::Split2;
+    const bool separateSides = switches.filterRouting == FilterRouting::Split2;
     LevelledSignal input1 = separateSides ? oscillators.side(0) : oscillators.mix();
     LevelledSignal input2 = separateSides ? oscillators.side(1) : input1;
     float gain = 1;
@@ -116,7 +117,7 @@ Stereo VoiceFilters::tickSpecial(const Controls& controls, const ModBlock& mod, 
     }
 
     const float output1 = gain * run(filter1, switches, input1);
-    if (switches.routing == FilterRouting::Serial)
+    if (switches.filterRouting == FilterRouting::Serial)
         return finishSerial(switches, output1);
 
     const float output2 = gain * run(filter2, switches, input2);

@@ -31,7 +31,7 @@ public:
     /// One frame of what the oscillators have just put out.
     Stereo tick(const Controls& controls, const ModBlock& mod, const OscillatorBank& oscillators) {
         const FilterSwitches& switches = controls.switches().filters;
-        if (switches.routing != FilterRouting::Serial || switches.context.oscillatorsOff)
+        if (switches.filterRouting != FilterRouting::Serial || switches.context.oscillatorsOff)
             return tickSpecial(controls, mod, oscillators);
         return finishSerial(switches, run(filter1, switches, oscillators.mix()));
     }
@@ -63,8 +63,8 @@ private:
 
     Stereo tickSpecial(const Controls& controls, const ModBlock& mod, const OscillatorBank& oscillators);
     FilterSettings serialFilter2Settings(FilterType type, float cutoff) const;
-    float envelopeShift(float envelope) const { return toBipolar(envAmountSmoothed) * envelope; }
-    float trackedHertz(float position) const { return keySmoothed * tables->cutoffAt(position); }
+    float envelopeShift(float envelope) const { return toBipolar(filterEnvAmountSmoothed) * envelope; }
+    float trackedHertz(float position) const { return filterKeySmoothed * tables->cutoffAt(position); }
 
     static float driveCurve(float amount) { return std::exp2(6 * amount) - 1; }
 
@@ -73,16 +73,16 @@ private:
     Cutoff splitCutoff2;
     Ramp<4> filter2ModRamp;
     float filter2FreqSmoothed = 0;
-    float resonance1 = 0;
-    float resonance2 = 0;
-    float vowel = 0;
-    float driveTarget = 0;
-    float keySmoothed = 1; // the factor of key tracking
-    float envAmount = 0;
-    float envAmountSmoothed = 0;
-    float modWheelShift = 0;
-    float velocityShift = 0;
-    Cached<octavesToRatio> keyFactor;
+    float filterResonance1 = 0;
+    float filterResonance2 = 0;
+    float filterVowel = 0;
+    float filterDriveTarget = 0;
+    float filterKeySmoothed = 1; // the factor of key tracking
+    float filterEnvAmount = 0;
+    float filterEnvAmountSmoothed = 0;
+    float filterModWheel = 0;
+    float filterVelocity = 0;
+    Cached<octavesToRatio> filterKeyFactor;
     Cached<driveCurve> drive;
     CutoffSine cutoffSine;
     float latestOutput = 0;

@@ -14,10 +14,10 @@ void VoiceLfos::updateRates(const Controls& controls, const ModBlock& mod, Sourc
     const SwitchSettings& switches = controls.switches();
     for (int index = kFilterLfo; index < kLfoCount; ++index) {
         DelayedLfo& lfo = lfos[index];
-        lfo.settings = LfoSettings::modulated(index, switches.lfos[index].shape, controls.voiceLfoSpeed(index),
+        lfo.settings = LfoSettings::modulated(index, switches.lfos[index].lfoShape, controls.voiceLfoSpeed(index),
                                               kControlPeriod, mod);
         const float milliseconds = lfo.delayCurve(clampUnit(mod[ModDest::FilterLfoDelay + (index - kFilterLfo)]));
-        lfo.delay = truncateToInt(controls.clock.sampleRate() * milliseconds / 1000);
+        lfo.lfoDelay = truncateToInt(controls.clock.sampleRate() * milliseconds / 1000);
     }
 
     sources[ModSource::FilterLfo] = toBipolar(unipolar(controls, kFilterLfo));
@@ -33,7 +33,7 @@ void VoiceLfos::step(const Controls& controls, Random& random) {
     lfoCounter += kControlPeriod;
     for (int index = kFilterLfo; index < kLfoCount; ++index) {
         DelayedLfo& lfo = lfos[index];
-        if (lfoCounter >= lfo.delay && lfo.settings.isRunning() && isOwn(controls, index))
+        if (lfoCounter >= lfo.lfoDelay && lfo.settings.isRunning() && isOwn(controls, index))
             lfo.state.step(lfo.settings, random);
         else
             lfo.state.mute();

@@ -30,12 +30,12 @@ private:
     struct DelayedLfo {
         Lfo state;
         LfoSettings settings;
-        int delay = 0; // in frames
+        int lfoDelay = 0; // in frames
         Cached<settingToMilliseconds> delayCurve;
     };
 
     static bool isOwn(const Controls& controls, int index) {
-        return controls.switches().lfos[index].mode == LfoMode::Poly;
+        return controls.switches().lfos[index].lfoMode == LfoMode::Poly;
     }
 
     std::array<DelayedLfo, kLfoCount> lfos; // the place of the pitch LFO is not used

@@ -12,7 +12,7 @@ constexpr float kEvenSymmetryWindow = 0.01f;
 
 void VoiceOscillator::restart(const Controls& controls, const StartPhases& freeRunPhases) {
     const OscillatorSwitches& switches = controls.switches().oscillators[index];
-    symmetryBase = switches.symmetry;
+    symmetryBase = switches.symmetrySetting;
     oscillator.clearLevels();
     oscillator.restart(switches.freeRunOn ? freeRunPhases : StartPhases{});
 }
@@ -36,19 +36,19 @@ void VoiceOscillator::updateRates(const Controls& controls, const ModBlock& mod,
 
 void VoiceOscillator::controlTick(const Controls& controls, const ModBlock& mod, float glidePitch) {
     const OscillatorSwitches& switches = controls.switches().oscillators[index];
-    on = switches.on;
-    isHeard = on && switches.outputOn;
+    oscOn = switches.oscOn;
+    isHeard = oscOn && switches.oscOutputOn;
     output = 0;
     heardSignal = {};
-    if (!on && index > 0)
+    if (!oscOn && index > 0)
         return;
 
     settings = switches.rendering;
     settings.oversamplingN = controls.oversamplingN();
-    const float keyPitch = (switches.tracksKeys ? glidePitch : 0) + oscDrift + mod[ModDest::MainPitch];
+    const float keyPitch = (switches.oscTrack ? glidePitch : 0) + oscDrift + mod[ModDest::MainPitch];
     updateIncrement(controls, mod, keyPitch);
     updateWave(controls, mod, keyPitch);
-    followSlowly(symmetryBase, clampUnit(switches.symmetry + mod[own(ModDest::Symmetry1)]));
+    followSlowly(symmetryBase, clampUnit(switches.symmetrySetting + mod[own(ModDest::Symmetry1)]));
 
     const float subVolume = clampUnit(controls.params[ids().subVolume] + mod[own(ModDest::Sub1)]);
     oscillator.subGain = subVolumeCurve(subVolume);
@@ -56,7 +56,7 @@ void VoiceOscillator::controlTick(const Controls& controls, const ModBlock& mod,
 }
 
 void VoiceOscillator::moveRamps(const Controls& controls, const ModBlock& mod) {
-    if (!on)
+    if (!oscOn)
         return;
     const ModDest volume = own(ModDest::Volume1);
     const float setting = clampUnit(controls.params[ids().volume] + mod.controllerSum(volume));
@@ -91,7 +91,8 @@ void VoiceOscillator::updateWave(const Controls& controls, const ModBlock& mod, 
     const int note = std::clamp(truncateToInt(12 * octaves), -kReferenceNote, 127 - kReferenceNote) + kReferenceNote;
     const float wave = clampUnit(controls.params[ids().type] + mod[ModDest::Wave1 + index]);
     oscillator.setWave(selectorOf(kWaveCount).index(wave), note);
-    oscillator.updateDcBlocker(std::abs(controls.switches().oscillators[0].symmetry - 0.5f) > kEvenSymmetryWindow);
+    oscillator.updateDcBlocker(std::abs(controls.switches().oscillators[0].symmetrySetting - 0.5f) >
+                               kEvenSymmetryWindow);
 }
 
 } // namespace velmora

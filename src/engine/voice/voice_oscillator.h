@@ -33,7 +33,7 @@ public:
 
     /// Every 4 frames.
     void stepPulseWidth() {
-        if (!on)
+        if (!oscOn)
             return;
         pwLfoPhase += pwLfoRate;
         if (pwLfoPhase >= LookupTables::kSize)
@@ -46,7 +46,7 @@ public:
     /// One frame, given the outputs of the oscillators before this one.
     template <typename... Modulators>
     void tick(NoiseGenerator& noise, Modulators... modulators) {
-        if (!on)
+        if (!oscOn)
             return;
         output = oscillator.tick(settings, noise, modulators...);
         if (isHeard)
@@ -76,7 +76,7 @@ private:
     OscillatorSettings settings;
     float output = 0;
     LevelledSignal heardSignal;
-    bool on = false;
+    bool oscOn = false;
     bool isHeard = false;
     std::uint32_t incrementPerFrame = 0;
 

@@ -69,14 +69,14 @@ void VoicePool::setSustainPedal(bool down) {
     sustainPedal = down;
     // A pedal that sends its position again must not drop the notes that it holds already.
     for (Voice& voice : voices)
-        voice.sustainHold = down && (voice.sustainHold || !voice.isReleasing());
+        voice.voiceSustainHold = down && (voice.voiceSustainHold || !voice.isReleasing());
 }
 
 void VoicePool::updateActivity() {
     active.removeIf([](const Voice* voice) { return !voice->isAudible(); });
     if (active.empty())
         return;
-    freeRun.sync = active[0]->syncMasterPhase();
+    freeRunPhase.sync = active[0]->syncMasterPhase();
     freeRunHasMoved = true;
 }
 
@@ -103,7 +103,7 @@ float VoicePool::voiceLevelSum() const {
 
 void VoicePool::gateOn(Voice& voice, const Note& note) {
     voice.gateOn(note, serial);
-    voice.sustainHold = sustainPedal;
+    voice.voiceSustainHold = sustainPedal;
     if (!leadVoice)
         leadVoice = &voice;
     if (std::ranges::find(active, &voice) == active.end())
@@ -147,9 +147,9 @@ void VoicePool::restartSharedEnvelopes(const Voice& voice, const Note& note) {
 /// Notes that start within one control tick get the same phases, so that a unison starts as one.
 const FreeRunPhases& VoicePool::freeRunPhases() {
     if (std::exchange(freeRunHasMoved, false))
-        for (StartPhases& phases : freeRun.oscillators)
+        for (StartPhases& phases : freeRunPhase.oscillators)
             phases = StartPhases::drawn(context.random);
-    return freeRun;
+    return freeRunPhase;
 }
 
 } // namespace velmora

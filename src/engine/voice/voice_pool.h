@@ -69,7 +69,7 @@ private:
     VoiceContext context;
     FixedList<Voice*, kVoiceCount> active;
     std::optional<float> lastPitch;
-    FreeRunPhases freeRun;
+    FreeRunPhases freeRunPhase;
     bool freeRunHasMoved = false;
     bool sustainPedal = false;
     int serial = 0;
