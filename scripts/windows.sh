@@ -1,6 +1,7 @@
 # How the Windows libraries are built. Sourced after common.sh, not run.
 
 windows_packages=(g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 libz-mingw-w64-dev)
+wine_packages=(wine wine64)
 libpng_source=${VELMORA_LIBPNG_SOURCE:-$build/libpng/source}
 
 # Unpacks Debian's libpng source, through a private copy of apt's lists so that the system's stay as they are.

@@ -3,6 +3,7 @@
 #include "platform/os/win32/module.h"
 #include "platform/os/win32/text_dialog.h"
 
+#include <cderr.h>
 #include <commdlg.h>
 
 #include <array>
@@ -44,6 +45,14 @@ Answer runMessageBox(HWND owner, const std::string& text, UINT buttons) {
     return MessageBoxA(owner, text.c_str(), "", buttons | MB_DEFBUTTON2) == IDYES ? Answer("") : std::nullopt;
 }
 
+BOOL CALLBACK cancelIfDialogOf(HWND window, LPARAM owner) {
+    const bool isDialog = GetClassWord(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
+    if (!isDialog || GetWindow(window, GW_OWNER) != reinterpret_cast<HWND>(owner))
+        return TRUE;
+    EndDialog(window, IDCANCEL);
+    return FALSE; // the topmost is ours
+}
+
 } // namespace
 
 SystemDialogs::~SystemDialogs() {
@@ -51,8 +60,7 @@ SystemDialogs::~SystemDialogs() {
         return;
     // The dialog's loop is further up this thread's stack and will return into our code, unloaded or not.
     thisModule(GET_MODULE_HANDLE_EX_FLAG_PIN);
-    if (const HWND dialog = GetWindow(ownerOfShown, GW_ENABLEDPOPUP); dialog && dialog != ownerOfShown)
-        PostMessageA(dialog, WM_CLOSE, 0, 0);
+    EnumThreadWindows(GetCurrentThreadId(), cancelIfDialogOf, reinterpret_cast<LPARAM>(ownerOfShown));
 }
 
 void SystemDialogs::textInputDialog(std::string prompt, std::string title, std::string text, TextHandler onOk) {
