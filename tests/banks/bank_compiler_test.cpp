@@ -28,6 +28,7 @@ TEST(BankCompiler, ReadsValuesAsTheInstrumentShowsThem) {
         FX 2: Type = AutoPan; Mix = 50D/100W
         FX 2 Knobs: Amount = 100 %; Speed = 1/4
         FX Mod 1 Destination = 2 Speed
+        FX 3 Gate Right = x x . .
         Step Tune = -36 7
         Chord = 0 3 10
         [1] "Derived" from 0
@@ -46,6 +47,7 @@ TEST(BankCompiler, ReadsValuesAsTheInstrumentShowsThem) {
     EXPECT_NEAR(params[Param::FxMix + 1], 0.75f, 1e-3);
     EXPECT_EQ(selectorOf(31).index(params[fxKnob(1, 1)]), 23);
     EXPECT_EQ(params.choice(Param::FxMod1Destination), 14);
+    EXPECT_EQ(static_cast<int>(params[fxKnob(2, 5)] * 65535.9f), 0x3333);
     EXPECT_EQ(static_cast<int>(params[Param::ArpStepTranspose + 14] * 72.99f - 36), -36);
     EXPECT_EQ(static_cast<int>(params[Param::ArpStepTranspose + 15] * 72.99f - 36), 7);
     EXPECT_EQ(static_cast<int>(params[Param::ChordNotes + 2] * 255), 70);

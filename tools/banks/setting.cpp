@@ -58,6 +58,9 @@ constexpr std::array<PatternRow, 6> kPatternRows{{
     {"Step Free", Param::ArpStepFree, stepFree},
 }};
 
+constexpr std::array kGateRows{" Gate Left", " Gate Right"};
+constexpr int kFirstGateKnob = 4;
+
 /// A row shorter than the pattern repeats.
 std::vector<Assignment> readRow(const PatternRow& row, std::string_view text) {
     const auto cells = split(text, ' ');
@@ -67,6 +70,15 @@ std::vector<Assignment> readRow(const PatternRow& row, std::string_view text) {
     for (int step = 0; step < kArpStepCount; ++step)
         steps.push_back({row.first + step, row.read(cells[step % cells.size()])});
     return steps;
+}
+
+/// The gate keeps its sixteen steps in one knob, a bit for each.
+Assignment readGateRow(Param knob, std::string_view text) {
+    const auto steps = readRow({"", knob, stepSwitch}, text);
+    float mask = 0;
+    for (int step = 0; step < kArpStepCount; ++step)
+        mask += steps[step].value * static_cast<float>(1 << step);
+    return {knob, (mask + 0.5f) / (1 << kArpStepCount)};
 }
 
 std::vector<Assignment> readChord(std::string_view text) {
@@ -112,6 +124,10 @@ std::vector<Assignment> readSetting(std::string_view name, std::string_view text
         return readRow(*row, text);
     if (const auto slot = findEntry(name, kFxSlotCount, [](int index) { return slotName(index) + " Times"; }))
         return {{Param::FxDelayFree + *slot, either(text, "notes", "ms")}};
+    for (const int side : {0, 1})
+        if (const auto slot =
+                findEntry(name, kFxSlotCount, [&](int index) { return slotName(index) + kGateRows[side]; }))
+            return {readGateRow(fxKnob(*slot, kFirstGateKnob + side), text)};
 
     const auto index = findEntry(name, kParameterCount, [&](int each) { return settingName(Param{each}, params); });
     if (!index)
