@@ -22,7 +22,7 @@ BankCompiler compiled(std::string text) {
 TEST(BankCompiler, ReadsValuesAsTheInstrumentShowsThem) {
     const BankCompiler compiler = compiled(R"([0] " Base: one "
         Osc 2: Type = Saw; Semi = -12 semi; Volume = -30 dB  # a remark
-        Filter Frequency = 1280 Hz
+        Filter: Type = Vocal; Frequency = 1280 Hz; Distortion / Vowel = U
         Free LFO 1: Sync = OFF; Speed = Off
         Mod 5: Destination = Semi 1; Amt = +18 semi
         FX 2: Type = AutoPan; Mix = 50D/100W
@@ -42,6 +42,7 @@ TEST(BankCompiler, ReadsValuesAsTheInstrumentShowsThem) {
     EXPECT_EQ(params.choice(Param::Osc2Type), 1);
     EXPECT_EQ(params.choice(Param::Osc2Semi), kSemiCentre - 12);
     EXPECT_NEAR(20 * std::exp2(10 * params[Param::FilterFrequency]), 1280, 2);
+    EXPECT_NEAR(params[Param::FilterDistortion] * 4.99f, 4.0005f, 0.0005f);
     EXPECT_EQ(params[Param::Lfo1Speed], 0);
     EXPECT_NEAR(params[Param::Mod5Amount], 0.75f, 1e-4);
     EXPECT_NEAR(params[Param::FxMix + 1], 0.75f, 1e-3);

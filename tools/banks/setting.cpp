@@ -103,6 +103,11 @@ std::string settingName(Param param, const ParamValues& params) {
 }
 
 float readValue(Param param, std::string_view text, const ParamValues& params) {
+    // The knob glides from vowel to vowel, and each is pure where its letter begins.
+    if (param == Param::FilterDistortion && params.choice<FilterType>(Param::FilterType) == FilterType::Vocal)
+        if (const auto vowel = std::ranges::find(VowelNames, text); vowel != VowelNames.end())
+            return static_cast<float>(vowel - VowelNames.begin()) * 1.0001f / selectorOf(VowelNames.size()).factor;
+
     const ParamInfo& info = paramInfo(param);
     const bool isFxModDestination = param == Param::FxMod1Destination || param == Param::FxMod2Destination;
     const auto entry = isFxModDestination
