@@ -2,6 +2,7 @@
 #include "editor/u_editor.h"
 
 #include <memory>
+#include <new>
 
 #ifdef _WIN32
 #define VELMORA_EXPORT // by exports.def
@@ -14,7 +15,11 @@ namespace {
 
 std::unique_ptr<APlugin> createEffectInstance(HostCallback audioMaster) {
     auto plugin = std::make_unique<APlugin>(audioMaster);
-    plugin->setEditor(std::make_unique<uEditor>(*plugin));
+    try {
+        plugin->setEditor(std::make_unique<uEditor>(*plugin));
+    } catch (const std::bad_alloc&) {
+        // The instrument plays without an editor too.
+    }
     return plugin;
 }
 

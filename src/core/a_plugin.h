@@ -8,6 +8,7 @@
 #include "core/message_queue.h"
 #include "core/parameter_model.h"
 #include "core/settings.h"
+#include "core/settling_request.h"
 #include "core/takeover.h"
 #include "core/user_sample.h"
 #include "core/user_tuning.h"
@@ -167,6 +168,9 @@ private:
     /// The first thing in each process call: passes on to the engine what other threads have left for it.
     void handOverToEngine();
 
+    /// Reads the tuning and the sample whose names have changed without a program being selected.
+    void followFileNames();
+
     /// Does, on another thread, what the audio thread may not, and looks for changed settings.
     void catchUp();
 
@@ -174,6 +178,7 @@ private:
     void selectProgram(int program);
     void reloadProgramValues();
     void reloadFactoryProgram();
+    bool asksForReload(float value) const;
     void obeyKore(Param param, float value);
     ProgramRecord& recordOf(int program);
     void readMidiChannel();
@@ -197,12 +202,14 @@ private:
     ParameterModel parameters{bank, flagsForEditor};
     SharedName currentProgramName; // comes back with the original values
     SharedName loadedProgramName;  // comes back with the generated values
+    Relaxed<Param> lastWritten = Param::None;
 
     ControllerMap controllers;
     Takeover takeover;
 
     UserTuning userTuning{parameters, userSettings.folder(Folder::Tuning)};
     UserSample userSample{parameters.values(), userSettings.folder(Folder::Sample), messages};
+    SettlingRequest fileNamesChanged; // a host writes a name one character at a time
 
     // Only the GUI thread uses these.
     Random random;

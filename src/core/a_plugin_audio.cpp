@@ -36,11 +36,20 @@ void APlugin::handOverToEngine() {
         engineA4 = a4;
         engine.setA4Reference(static_cast<float>(a4));
     }
-    if (const auto tuning = userTuning.takeOffer())
+    if (const TuningTable* tuning = userTuning.takeOffer())
         engine.setTuning(*tuning);
     if (const auto sample = userSample.takeOffer())
         engine.setSample(*sample);
+    if (fileNamesChanged.takeIfSettled() && !programFlags.programApplyPending)
+        followFileNames();
     engineRequests.serve(engine);
+}
+
+void APlugin::followFileNames() {
+    if (userTuning.isOutOfDate())
+        engine.setTuning(userTuning.reloadTuning());
+    if (userSample.isOutOfDate())
+        engine.setSample(userSample.loadVocoderSample());
 }
 
 std::optional<Transport> APlugin::transport() {
@@ -88,11 +97,12 @@ bool APlugin::selectProgramFromMidi(int program) {
 
 void APlugin::prepareProgram(TuningTable& tuning) {
     reloadFactoryProgram();
-    userTuning.reloadTuning(tuning);
+    if (userTuning.isLoaded())
+        tuning = userTuning.reloadTuning();
 }
 
 SampleView APlugin::loadVocoderSample() {
-    return userSample.loadNamedSample();
+    return userSample.loadVocoderSample();
 }
 
 bool APlugin::isOldArpFixOn() {

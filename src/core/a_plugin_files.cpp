@@ -18,11 +18,15 @@ std::vector<Program> programsOf(const ProgramBank& bank) {
     return programs;
 }
 
-/// From now on, selecting a program loads it as the file has it.
+void keepAsSaved(ProgramBank& bank, const std::vector<Program>& programs) {
+    for (int number = 0; number < kProgramCount; ++number)
+        bank.keepAsSaved(number, programs[number]);
+}
+
 void takeBankFile(ProgramBank& bank, const std::vector<Program>& programs) {
     for (int number = 0; number < kProgramCount; ++number)
-        bank.replace(number, programs[number]);
-    bank.markSourcesSaved();
+        bank[number].store(programs[number]);
+    keepAsSaved(bank, programs);
 }
 
 ArpPattern arpPatternOf(auto valueOf) {
@@ -54,7 +58,7 @@ void APlugin::loadBank(Dialogs& dialogs) {
 void APlugin::saveBank(Dialogs& dialogs) {
     const std::vector<Program> programs = programsOf(bank);
     FilePrompt(kBankFile, userSettings, dialogs).save("Bank", printBankFile(programs), [this, programs] {
-        takeBankFile(bank, programs);
+        keepAsSaved(bank, programs);
     });
 }
 
@@ -66,8 +70,8 @@ void APlugin::loadPreset(Dialogs& dialogs) {
 
 void APlugin::savePreset(Dialogs& dialogs) {
     const Program preset = bank.current().copy();
-    const auto keepAsSaved = [this, preset, number = getProgram()] { bank.replace(number, preset); };
-    FilePrompt(kPresetFile, userSettings, dialogs).save(preset.name, printPresetFile(preset), keepAsSaved);
+    const auto onSaved = [this, preset, number = getProgram()] { bank.keepAsSaved(number, preset); };
+    FilePrompt(kPresetFile, userSettings, dialogs).save(preset.name, printPresetFile(preset), onSaved);
 }
 
 void APlugin::copyPreset() {

@@ -3,6 +3,13 @@
 #include "core/variation.h"
 
 namespace velmora {
+namespace {
+
+int toMidiValue(float value) {
+    return selectorOf(kProgramCount).index(value);
+}
+
+} // namespace
 
 void APlugin::makeVariation(int mode) {
     beginGenerating();
@@ -11,9 +18,8 @@ void APlugin::makeVariation(int mode) {
 }
 
 void APlugin::morphPresets() {
-    constexpr Selector programSelector = selectorOf(kProgramCount);
-    const int morphProgramA = programSelector.index(params()[Param::CrossProgramA]);
-    const int morphProgramB = programSelector.index(params()[Param::CrossProgramB]);
+    const int morphProgramA = toMidiValue(params()[Param::CrossProgramA]);
+    const int morphProgramB = toMidiValue(params()[Param::CrossProgramB]);
     if (morphProgramA == getProgram() || morphProgramB == getProgram()) {
         messages.post("The morph source presets must be different from the current preset");
         return;

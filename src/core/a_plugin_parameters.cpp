@@ -14,6 +14,11 @@ int programFromParameter(float value) {
     return std::min(static_cast<int>((percent - std::trunc(percent)) * 250), kProgramCount - 1);
 }
 
+constexpr bool namesAFile(Param param) {
+    return param == Param::SamplePathMode || param == Param::SampleFileType || param == Param::TuningLoaded ||
+           isInRun(param, Param::SampleName, kSampleNameLength) || isInRun(param, Param::TuningName, kTuningNameLength);
+}
+
 } // namespace
 
 void APlugin::setParameter(int index, float value) {
@@ -25,13 +30,22 @@ void APlugin::setParameter(int index, float value) {
     if (!isParameterIndex(index))
         return;
 
-    // A host that restores all parameters writes the reload command last, with the value that it holds already.
     const auto param = static_cast<Param>(index);
-    if (param == Param::ReloadProgram && (host.hostIsKore || value != params()[param]))
+    const bool renamesFile = namesAFile(param) && value != params()[param];
+    if (param == Param::ReloadProgram && asksForReload(value))
         reloadProgramValues();
     if (host.hostIsKore)
         obeyKore(param, value);
     parameters.set(param, value);
+    lastWritten = param;
+    if (renamesFile)
+        fileNamesChanged.raise();
+}
+
+/// A host that restores all parameters in order writes the reload command last, and must not undo its own work.
+bool APlugin::asksForReload(float value) const {
+    const bool endsRestoring = lastWritten + 1 == Param::ReloadProgram;
+    return host.hostIsKore || (value != params()[Param::ReloadProgram] && !endsRestoring);
 }
 
 /// KORE changes programs by writing all parameters in order; the engine waits from the first to the last.

@@ -21,7 +21,7 @@ void APlugin::setProgram(int program) {
 void APlugin::selectProgram(int program) {
     programFlags.programChangePending = true;
     bank.setCurrentNumber(program);
-    currentProgramName.store(bank[program].name.load());
+    reloadFactoryProgram();
 
     const ProgramValues values = bank.source(program).values;
     for (const Param param : kAllParams)
@@ -29,7 +29,6 @@ void APlugin::selectProgram(int program) {
     parameters.load(values);
 
     userSample.allowNextMessage();
-    flagsForEditor.namesChanged.raise();
     programFlags.programApplyPending = true;
 }
 
@@ -38,6 +37,7 @@ void APlugin::reloadProgramValues() {
     for (const Param param : kReloadedParams)
         takeover.move(param, values[indexOf(param)]);
     parameters.reload(values);
+    fileNamesChanged.raise();
 }
 
 /// Only the names are taken afresh: values that were set since the selection may be a host's restored sound.
@@ -111,11 +111,13 @@ void APlugin::initPreset(int program) {
 void APlugin::recallOriginalPreset(int program) {
     parameters.recallOriginal(recordOf(program));
     setProgramName(currentProgramName.load());
+    fileNamesChanged.raise();
 }
 
 void APlugin::recallGeneratedPreset(int program) {
     parameters.recallGenerated(recordOf(program));
     setProgramName(loadedProgramName.load());
+    fileNamesChanged.raise();
 }
 
 } // namespace velmora

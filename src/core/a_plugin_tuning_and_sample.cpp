@@ -35,7 +35,11 @@ void APlugin::loadUserSample(Dialogs& dialogs) {
 void APlugin::chooseSample(const std::string& path) {
     constexpr float kChosen = 0.9f;
     const SampleName name = SampleName::storedIn(params()).changedTo(path, userSettings.folder(Folder::Sample));
-    name.store([this](Param param, float value) { setParameterAutomated(indexOf(param), value); });
+    // Past `setParameter`, which would have the audio thread read the file.
+    name.store([this](Param param, float value) {
+        parameters.set(param, value);
+        reportEdit(indexOf(param), value);
+    });
     parameters.set(Param::SampleChosen, kChosen);
     userSample.offerNamedSample();
     flagsForEditor.refreshAllControls.raise();

@@ -30,6 +30,9 @@ public:
             delete std::exchange(parcel, parcel->nextRetired);
     }
 
+    /// What the audio thread holds, if anything. For that thread only.
+    const Content* current() const { return held ? &held->content : nullptr; }
+
     // For the audio thread. Each lets go of what was held before.
 
     /// Null if there is no offer, or if `isWanted(content)` declines it; what was held is then kept.

@@ -62,9 +62,10 @@ void morphParameters(ParameterModel& parameters, const ProgramValues& a, const P
         return std::clamp(a[index] + (b[index] - a[index]) * morphAmount, 0.0f, 1.0f);
     };
     const auto pickSource = [&]() -> const ProgramValues& { return morphAmount > random.randomUnit() ? b : a; };
+    const auto morphPickDiscrete = [&](int index) { return pickSource()[index]; };
 
     setEach(parameters, kInterpolated, interpolate);
-    setEach(parameters, kPicked, [&](int index) { return pickSource()[index]; });
+    setEach(parameters, kPicked, morphPickDiscrete);
     setEach(parameters, kPickedTogether, [&source = pickSource()](int index) { return source[index]; });
 }
 

@@ -69,6 +69,19 @@ private:
     std::array<Relaxed<char>, kProgramNameCapacity> characters;
 };
 
+/// A program that any thread may read and write.
+struct SharedProgram {
+    SharedValues values;
+    SharedName name;
+
+    Program copy() const { return {values.all(), name.load()}; }
+
+    void store(const Program& program) {
+        values.storeAll(program.values);
+        name.store(program.name);
+    }
+};
+
 /// What a two-state parameter makes of `value`; any other parameter takes it as it is.
 inline float snapped(Param param, float value) {
     if (!paramInfo(param).switchParameter)

@@ -38,37 +38,34 @@ int ProgramBank::getFactoryBankIndex() const {
 
 Program ProgramBank::source(int program) const {
     const StandIn& standIn = standIns[program];
-    if (standIn.present)
-        return {standIn.values.all(), standIn.name.load()};
-    return factoryProgram(getFactoryBankIndex(), program);
+    return standIn.origin == Origin::Factory ? factoryProgram(getFactoryBankIndex(), program) : standIn.copy();
 }
 
 void ProgramBank::loadFactoryBank(int bank) {
     for (int number = 0; number < kProgramCount; ++number) {
-        const Program program = factoryProgram(bank, number);
-        programs[number].values.storeAll(program.values);
-        programs[number].name.store(program.name);
-        standIns[number].present = false;
+        programs[number].store(factoryProgram(bank, number));
+        standIns[number].origin = Origin::Factory;
     }
-    sourcesSaved = false;
 }
 
-void ProgramBank::replace(int program, const Program& replacement) {
-    ProgramValues values;
+void ProgramBank::replace(int program, Program replacement) {
     for (int index = 0; index < kParameterCount; ++index)
-        values[index] = storableValue(replacement.values[index], kParamTable[index].defaultValue);
+        replacement.values[index] = storableValue(replacement.values[index], kParamTable[index].defaultValue);
+    programs[program].store(replacement);
+    standIns[program].store(replacement);
+    standIns[program].origin = Origin::Unsaved;
+}
 
-    programs[program].values.storeAll(values);
-    programs[program].name.store(replacement.name);
-    standIns[program].values.storeAll(values);
-    standIns[program].name.store(replacement.name);
-    standIns[program].present = true;
-    sourcesSaved = false;
+void ProgramBank::keepAsSaved(int program, const Program& saved) {
+    standIns[program].store(saved);
+    standIns[program].origin = Origin::File;
 }
 
 bool ProgramBank::hasEdits() const {
     for (int number = 0; number < kProgramCount; ++number) {
-        const Program kept = sourcesSaved ? source(number) : factoryProgram(getFactoryBankIndex(), number);
+        const StandIn& standIn = standIns[number];
+        const Program kept =
+            standIn.origin == Origin::File ? standIn.copy() : factoryProgram(getFactoryBankIndex(), number);
         if (!isSameProgram(programs[number].copy(), kept))
             return true;
     }

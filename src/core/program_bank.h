@@ -5,15 +5,11 @@
 namespace velmora {
 
 /// One program as it was last edited.
-struct ProgramRecord {
+struct ProgramRecord : SharedProgram {
     /// A saved record has room for this many more values than there are parameters. They mean nothing to us.
     static constexpr int kCarriedCount = 1024 - kParameterCount;
 
-    SharedValues values;
     std::array<Relaxed<float>, kCarriedCount> carriedValues;
-    SharedName name;
-
-    Program copy() const { return {values.all(), name.load()}; }
 };
 
 /// The 128 records, and the sources from which a program is loaded afresh whenever it is selected.
@@ -44,25 +40,24 @@ public:
 
     /// Makes `replacement` both the record and the source of `program`. Its values may come from outside: they are
     /// limited to 0..1, and one that is not finite takes its default.
-    void replace(int program, const Program& replacement);
+    void replace(int program, Program replacement);
 
-    /// Notes that the stand-ins, as they are now, are kept in a file and so are no edits.
-    void markSourcesSaved() { sourcesSaved = true; }
+    /// Makes `saved` the source of `program` and notes that a file keeps it. The record may have moved on since.
+    void keepAsSaved(int program, const Program& saved);
 
     /// Whether loading another bank would drop anything that is neither a factory program nor kept in a file.
     bool hasEdits() const;
 
 private:
-    struct StandIn {
-        SharedValues values;
-        SharedName name;
-        std::atomic<bool> present = false;
+    enum class Origin { Factory, Unsaved, File };
+
+    struct StandIn : SharedProgram {
+        std::atomic<Origin> origin = Origin::Factory; // written last; with `Factory` the rest means nothing
     };
 
     std::array<ProgramRecord, kProgramCount> programs;
     std::array<StandIn, kProgramCount> standIns;
     Relaxed<int> curProgram = 0;
-    Relaxed<bool> sourcesSaved = false;
 };
 
 /// `value` limited to 0..1, or `fallback` if it is not finite.

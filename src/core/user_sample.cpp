@@ -23,6 +23,11 @@ void UserSample::offerNamedSample() {
     handOver.offer({name, usesVocoder(params) && !name.empty() ? read(name) : SampleBuffer{}});
 }
 
+bool UserSample::isOutOfDate() const {
+    const NamedSample* held = handOver.current();
+    return usesVocoder(params) && (!held || held->name != SampleName::storedIn(params));
+}
+
 std::optional<SampleView> UserSample::takeOffer() {
     // Another program may have been selected while the file was being read.
     const auto isStillNamed = [this](const NamedSample& sample) { return sample.name == SampleName::storedIn(params); };
@@ -30,7 +35,7 @@ std::optional<SampleView> UserSample::takeOffer() {
     return sample ? std::optional(sample->view()) : std::nullopt;
 }
 
-SampleView UserSample::loadNamedSample() try {
+SampleView UserSample::loadVocoderSample() try {
     handOver.letGo();
     const SampleName name = SampleName::storedIn(params);
     if (name.empty())
@@ -48,7 +53,7 @@ SampleBuffer UserSample::read(const SampleName& name) try {
         report(MessageQueue::Message("Problem finding file ") + path);
         return {};
     }
-    auto [sample, problem] = name.isAiff() ? readAiffSample(file) : readWavSample(file);
+    auto [sample, problem] = name.isAiff() ? loadAiffSample(file) : loadWavSample(file);
     if (!sample)
         report(problem);
     return std::move(sample).value_or(SampleBuffer{});

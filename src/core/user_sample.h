@@ -23,11 +23,14 @@ public:
     /// Only one problem is reported for each selected program.
     void allowNextMessage() { sampleErrorShown = false; }
 
+    /// Whether the vocoder is in use with another sample than the named one. For the audio thread.
+    bool isOutOfDate() const;
+
     // For the audio thread. A view is valid until either of them gives the next.
     std::optional<SampleView> takeOffer();
 
     /// Neither allocates nor frees if the program names no sample.
-    SampleView loadNamedSample();
+    SampleView loadVocoderSample();
 
 private:
     struct NamedSample {

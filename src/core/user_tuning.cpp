@@ -31,14 +31,9 @@ void UserTuning::load(const std::string& path) {
     const auto table = readTuningFile(path);
     if (title.empty() || !table)
         return;
-    offer(*table);
     storeName(title);
+    handOver.offer({name(), *table});
     parameters.set(Param::TuningLoaded, 1);
-}
-
-void UserTuning::reset() {
-    parameters.set(Param::TuningLoaded, 0);
-    offer(equalTemperament());
 }
 
 UserTuning::Name UserTuning::name() const {
@@ -60,22 +55,19 @@ void UserTuning::storeName(std::string_view title) {
     }
 }
 
-void UserTuning::offer(const TuningTable& table) {
-    std::ranges::copy(table, offeredTable.begin());
-    offered.raise();
+const TuningTable* UserTuning::takeOffer() {
+    // Another program may have been selected since the offer was made.
+    const NamedTuning* tuning =
+        handOver.takeOffer([this](const NamedTuning& offered) { return offered.name == name().view(); });
+    if (!tuning)
+        return nullptr;
+    nameInEngine = tuning->name;
+    return &tuning->table;
 }
 
-std::optional<TuningTable> UserTuning::takeOffer() {
-    if (!offered.take())
-        return std::nullopt;
-    TuningTable table;
-    std::ranges::copy(offeredTable, table.begin());
-    return table;
-}
-
-void UserTuning::reloadTuning(TuningTable& table) const {
-    if (isLoaded())
-        table = readNamedTuning(tuningFolder, name()).value_or(equalTemperament());
+TuningTable UserTuning::reloadTuning() {
+    nameInEngine = name();
+    return readNamedTuning(tuningFolder, nameInEngine).value_or(equalTemperament());
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hand_over.h"
 #include "core/parameter_model.h"
 #include "engine/engine_host.h"
 
@@ -16,27 +17,32 @@ public:
 
     /// Makes the file the program's tuning, and offers it to the audio thread. An unusable file changes nothing.
     void load(const std::string& path);
-    void reset();
+    void reset() { parameters.set(Param::TuningLoaded, 0); }
 
     bool isLoaded() const { return parameters.values().isOn(Param::TuningLoaded); }
     Name name() const;
 
-    // For the audio thread
-    std::optional<TuningTable> takeOffer();
+    // For the audio thread, which is to pass on to the engine each table that it gets here.
+    const TuningTable* takeOffer();
 
-    /// Reads the tuning that the program names, if it names one. Without its file it is equal temperament.
-    void reloadTuning(TuningTable& table) const;
+    /// Reads the tuning that the program names. Without its file it is equal temperament.
+    TuningTable reloadTuning();
+
+    /// Whether the program is tuned by another file than the engine.
+    bool isOutOfDate() const { return isLoaded() && nameInEngine != name().view(); }
 
 private:
+    struct NamedTuning {
+        Name name;
+        TuningTable table;
+    };
+
     void storeName(std::string_view title);
-    void offer(const TuningTable& table);
 
     ParameterModel& parameters;
     const std::string tuningFolder;
-
-    // An offer made while the one before is being taken raises the request again, so a mix of both does not last.
-    std::array<Relaxed<float>, std::tuple_size_v<TuningTable>> offeredTable;
-    Request offered;
+    HandOver<NamedTuning> handOver;
+    Name nameInEngine;
 };
 
 } // namespace velmora

@@ -71,7 +71,6 @@ constexpr float kLowestMix = 0.065f;
 constexpr float kHighestMix = 0.5f;
 constexpr float kHighestKnob = 0.99f;
 constexpr float kFxTypeRange = 0.6f; // up to "MultiDist"
-constexpr float kOctave = 12 / kSemiSelector.factor;
 
 class Variation {
 public:
@@ -111,8 +110,8 @@ private:
     /// Starts from the last result, so that repeated variations can walk over several octaves.
     void varyStepped(Param param) {
         const int octaves = static_cast<int>(random.randomUnit() * 2.99) - 1;
-        const float moved = std::clamp(parameters.generated(param) + static_cast<float>(octaves) * kOctave, 0.f, 1.f);
-        parameters.setGenerated(param, octaves == 0 ? parameters.values()[param] : moved);
+        const float moved = parameters.generated(param) + static_cast<float>(octaves) * kSemiValuePerOctave;
+        parameters.setGenerated(param, octaves == 0 ? parameters.values()[param] : std::clamp(moved, 0.0f, 1.0f));
     }
 
     void varyEffect(int slot) {

@@ -79,6 +79,24 @@ TEST_F(FileMenus, ASavedOrLoadedBankStandsInForTheFactoryBank) {
     expectOnSelecting(synth, 5, 0.25f, "Five");
 }
 
+TEST_F(FileMenus, AnEditMadeWhileTheSaveDialogIsUpStaysInTheProject) {
+    struct SlowUser : ScriptedDialogs {
+        void fileSaveDialog(FileDialogRequest, TextHandler onPath) override { confirm = onPath; }
+        TextHandler confirm;
+    };
+    for (const MenuEntry entry : {&APlugin::savePreset, &APlugin::saveBank}) {
+        edit(synth, 0, 0.25f, "Edited");
+        SlowUser user;
+        (synth.plugin().*entry)(user);
+        synth.set(Param::FilterFrequency, 0.75f);
+        user.confirm(path);
+
+        TestPlugin restored("REAPER");
+        restored.setChunk(synth.getChunk());
+        EXPECT_EQ(restored.get(Param::FilterFrequency), 0.75f);
+    }
+}
+
 TEST_F(FileMenus, TheWarningIsGivenOnlyBeforeEditsAreDropped) {
     saved(&APlugin::saveBank);
     edit(synth, 5, 0.25f, "Five");
@@ -93,6 +111,10 @@ TEST_F(FileMenus, TheWarningIsGivenOnlyBeforeEditsAreDropped) {
     EXPECT_EQ(synth.get(Param::FilterFrequency), 0.25f);
     EXPECT_EQ(use(synth, &APlugin::loadBank, path).questions.size(), 1u);
     EXPECT_NE(synth.get(Param::FilterFrequency), 0.25f);
+
+    edit(synth, 5, 0.25f, "Five");
+    saved(&APlugin::savePreset);
+    EXPECT_FALSE(synth->hasEditedPrograms());
 }
 
 TEST_F(FileMenus, ALoadedOrPastedPresetStaysAndLeavesTheBankChoiceAlone) {

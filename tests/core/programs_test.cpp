@@ -86,6 +86,14 @@ TEST(Programs, InitAndTheTwoRecallsSwitchBetweenStates) {
     EXPECT_TRUE(synth->isPresetModified());
 }
 
+TEST(Programs, ARecallNeverBringsTheNameOfTheProgramBefore) {
+    TestPlugin synth;
+    synth.settle();
+    synth.setProgram(2);
+    synth->recallGeneratedPreset();
+    EXPECT_EQ(synth->programName(2), "Sinus waveform");
+}
+
 TEST(Programs, AMidiProgramChangeIsAppliedAtOnceUnlessSwitchedOff) {
     TestPlugin synth;
     synth.sendMidi(0xC0, 11);

@@ -20,7 +20,7 @@ constexpr std::string_view kWrongLength = "Problem with sample - sample length w
 
 ReadResult<SampleBuffer> read(const std::string& type, const std::string& bytes) {
     std::stringbuf file(bytes);
-    return type == "wav" ? readWavSample(file) : readAiffSample(file);
+    return type == "wav" ? loadWavSample(file) : loadAiffSample(file);
 }
 
 /// 4000 frames at half scale: 100 Hz on the first channel, 330 Hz on any other.

@@ -65,16 +65,26 @@ TEST(SavedState, ComesBackFromAChunkAndAProgramNumberUntilAFactoryBankIsLoaded) 
 }
 
 TEST(SavedState, ComesBackFromParameters) {
-    TestPlugin saved;
-    saved.setProgram(7);
-    edit(saved);
+    const struct {
+        int bank, program;
+        float reloadCommand; // keeps the value with which it was last given
+    } cases[] = {{0, 7, 0}, {3, 0, 0}, {3, 7, 0}, {0, 7, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        TestPlugin saved;
+        saved->loadFactoryBank(c.bank);
+        saved.setProgram(c.program);
+        saved.set(Param::ReloadProgram, c.reloadCommand);
+        edit(saved);
 
-    TestPlugin restored;
-    restored.setProgram(7);
-    for (const Param param : kAllParams)
-        restored.set(param, saved.get(param));
-    playForASecond(restored);
-    EXPECT_EQ(restored->params().all(), saved->params().all());
+        TestPlugin restored(host::HostSettings{.resumed = false});
+        restored.setProgram(c.program);
+        restored.setParametersFrom(saved);
+        restored.resume();
+        playForASecond(restored);
+        for (const Param param : kAllParams)
+            ASSERT_EQ(restored.get(param), snapped(param, saved.get(param))) << indexOf(param);
+    }
 }
 
 TEST(BankChunk, IsOfferedToTheKnownHostsOnly) {

@@ -33,6 +33,9 @@ TEST(Threads, HostAndEditorMayWorkWhileTheAudioThreadChangesPrograms) {
         synth->reloadMidiChannel();
         synth->initPreset();
         synth->recallOriginalPreset();
+        synth->makeVariation(1 + round % 4);
+        synth->morphPresets();
+        synth->resetTuning();
         synth->loadFactoryBank(round % kFactoryBankCount);
     });
 

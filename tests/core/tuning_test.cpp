@@ -115,6 +115,41 @@ TEST_F(UserTuningTest, EveryWayOfApplyingAProgramReadsItsFileAgain) {
     }
 }
 
+TEST_F(UserTuningTest, ItFollowsItsNameWithoutAProgramChange) {
+    TestPlugin saved;
+    saved->initPreset();
+    ScriptedDialogs dialogs(octaveUpFile("Wide.tun"));
+    saved->loadTuningFile(dialogs);
+    synth.setParametersFrom(saved);
+    synth.settle();
+    EXPECT_EQ(octavesApart(), 2);
+
+    reopenProject();
+    replaceFile(folder / "Plain.tun", "[Tuning]\n");
+    const std::function<void()> waysBack[] = {
+        [&] { synth->recallOriginalPreset(); },
+        [&] { synth.set(Param::ReloadProgram, 1); },
+    };
+    for (const auto& goBack : waysBack) {
+        choose(folder / "Plain.tun");
+        EXPECT_EQ(octavesApart(), 1);
+        goBack();
+        synth.settle();
+        EXPECT_EQ(octavesApart(), 2) << "way " << &goBack - waysBack;
+    }
+}
+
+TEST_F(UserTuningTest, OneFromAnotherFolderSurvivesAComparisonWithTheOriginal) {
+    std::filesystem::create_directory(folder / "a");
+    choose(octaveUpFile("a/Wide.tun"));
+    synth.settle();
+    synth->recallOriginalPreset();
+    synth.settle();
+    synth->recallGeneratedPreset();
+    synth.settle();
+    EXPECT_EQ(octavesApart(), 2);
+}
+
 TEST_F(UserTuningTest, AStoredNameCannotLeadToAnotherFolder) {
     std::filesystem::create_directory(folder / "a");
     octaveUpFile("a/b.tun");

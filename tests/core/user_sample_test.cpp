@@ -82,6 +82,21 @@ TEST_F(UserSampleTest, AChosenFileSoundsAndIsFoundAgainByItsName) {
     }
 }
 
+TEST_F(UserSampleTest, ANameThatAHostWritesDuringPlayIsReadOnceItIsWhole) {
+    TestPlugin saved;
+    useVocoder(saved);
+    choose(saved, noiseFile("samples/speech.wav"));
+
+    TestPlugin restored;
+    useVocoder(restored);
+    for (const Param param : kAllParams) {
+        restored.set(param, saved.get(param));
+        restored.render(16);
+    }
+    EXPECT_TRUE(sounds(restored));
+    EXPECT_EQ(restored->takeMessage(), std::nullopt);
+}
+
 TEST_F(UserSampleTest, OneProblemIsReportedForEachSelectedProgram) {
     TestPlugin synth("REAPER");
     useVocoder(synth);

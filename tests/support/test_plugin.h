@@ -31,6 +31,12 @@ public:
     void set(Param param, float value) { setParameter(indexOf(param), value); }
     float get(Param param) const { return getParameter(indexOf(param)); }
 
+    /// As a host without chunks restores a sound.
+    void setParametersFrom(const TestPlugin& other) {
+        for (const Param param : kAllParams)
+            set(param, other.get(param));
+    }
+
     /// Renders until the engine has taken up the selected program and every parameter, so that a note sounds.
     void settle() { render(2 * 4096); }
 

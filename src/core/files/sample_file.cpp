@@ -141,7 +141,7 @@ bool findAiffFrames(ByteReader& file) {
 
 } // namespace
 
-ReadResult<SampleBuffer> readWavSample(std::streambuf& source) {
+ReadResult<SampleBuffer> loadWavSample(std::streambuf& source) {
     ByteReader file(source, std::endian::little);
     if (file.size() < kSmallestWav)
         return kTooSmall;
@@ -161,7 +161,7 @@ ReadResult<SampleBuffer> readWavSample(std::streambuf& source) {
     return readFrames(file, format, byteCount, wavSample);
 }
 
-ReadResult<SampleBuffer> readAiffSample(std::streambuf& source) {
+ReadResult<SampleBuffer> loadAiffSample(std::streambuf& source) {
     ByteReader file(source, std::endian::big);
     if (!findAiffCommonChunk(file))
         return kNotAiff;

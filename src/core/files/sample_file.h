@@ -15,7 +15,7 @@ struct SampleBuffer {
 };
 
 /// Both take mono and stereo integer PCM of 8, 16 or 24 bits, and throw `std::bad_alloc` if it does not fit in memory.
-ReadResult<SampleBuffer> readWavSample(std::streambuf& file);
-ReadResult<SampleBuffer> readAiffSample(std::streambuf& file);
+ReadResult<SampleBuffer> loadWavSample(std::streambuf& file);
+ReadResult<SampleBuffer> loadAiffSample(std::streambuf& file);
 
 } // namespace velmora

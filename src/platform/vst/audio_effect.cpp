@@ -75,7 +75,7 @@ void AudioEffect::setEditor(std::unique_ptr<AEffEditor> newEditor) {
 
 void AudioEffect::setParameterAutomated(int index, float value) {
     setParameter(index, value);
-    callHost(HostOpcode::Automate, index, 0, nullptr, value);
+    reportEdit(index, value);
 }
 
 std::intptr_t AudioEffect::dispatcher(EffectOpcode opcode, int index, std::intptr_t value, void* ptr, float opt) {

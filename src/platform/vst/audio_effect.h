@@ -64,6 +64,8 @@ protected:
         return audioMaster(&descriptor, opcode, index, value, ptr, opt);
     }
 
+    void reportEdit(int index, float value) { callHost(HostOpcode::Automate, index, 0, nullptr, value); }
+
     void setFlag(std::int32_t flag, bool on) {
         descriptor.flags = on ? descriptor.flags | flag : descriptor.flags & ~flag;
     }
