@@ -9,6 +9,7 @@ build_packages=(g++ cmake ninja-build pkgconf libpng-dev zlib1g-dev libx11-dev l
     libcairo2-dev fonts-roboto-unhinted)
 test_packages=(libgtest-dev libgmock-dev amsynth sox xvfb xauth xdotool)
 bench_packages=(libbenchmark-dev amsynth)
+host_packages=(ardour qtractor)
 format_packages=(clang-format)
 
 announce() {
