@@ -12,10 +12,10 @@ void FeedbackDelay::glide() {
 Stereo FeedbackDelay::process(Stereo in, const FxContext& context) {
     if (context.tick16() || glidingLengths.left == 0)
         glide();
-    const Stereo echo{leftLine.readLinear(glidingLengths.left), rightLine.readLinear(glidingLengths.right)};
+    const Stereo echo{fxBufferLeft.readLinear(glidingLengths.left), fxBufferRight.readLinear(glidingLengths.right)};
     const Stereo recorded = tone.process(in - echo * feedback - swapped(echo) * cross);
-    leftLine.write(recorded.left);
-    rightLine.write(recorded.right);
+    fxBufferLeft.write(recorded.left);
+    fxBufferRight.write(recorded.right);
     return echo;
 }
 
@@ -41,11 +41,8 @@ void StereoDelay::update(const FxControls& controls, const FxContext& context) {
 }
 
 void StereoDelay::setEqualFeedback(float gain) {
+    feedback = equalDecayGains(gain, lengths);
     cross = 0;
-    if (lengths.left > lengths.right)
-        feedback = {gain, equalDecayGain(gain, lengths.right / lengths.left)};
-    else
-        feedback = {equalDecayGain(gain, lengths.left / lengths.right), gain};
 }
 
 /// The two dead zones make it easy to turn the cross-feed off with a knob.

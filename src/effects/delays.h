@@ -23,8 +23,8 @@ private:
     void glide();
 
     Stereo glidingLengths{};
-    EchoLine<float> leftLine;
-    EchoLine<float> rightLine;
+    EchoLine<float> fxBufferLeft;
+    EchoLine<float> fxBufferRight;
 };
 
 class MonoDelay final : public FeedbackDelay {

@@ -18,9 +18,12 @@ inline float echoFrames(float knob, const FxControls& controls, const FxContext&
     return echoFrames(knob, controls.freeTime(), context.currentSampleRate, context.samplesPerWholeNote);
 }
 
-/// The feedback that makes a line decay as fast as another with `gain`, when it is `lengthRatio` times as long.
-inline float equalDecayGain(float gain, float lengthRatio) {
-    return sign(gain) * std::pow(std::abs(gain) + 0.0001f, lengthRatio);
+/// `gain` for the longer of two lines, and for the other the feedback that makes it decay as fast. The longer one
+/// counts with `extraFrames` more.
+inline Stereo equalDecayGains(float gain, Stereo lengths, float extraFrames = 0) {
+    const auto [shorter, longer] = std::minmax(lengths.left, lengths.right);
+    const float matched = sign(gain) * std::pow(std::abs(gain) + 0.0001f, shorter / (longer + extraFrames));
+    return lengths.left > lengths.right ? Stereo{gain, matched} : Stereo{matched, gain};
 }
 
 /// What a feedback and a cross-feed must be divided by for their sum to stay below 1.
@@ -49,8 +52,8 @@ public:
     Stereo process(Stereo in, const FxContext& context) {
         if (context.tick16() || length == 0)
             length = glidedLength(length, target, jumpRatio);
-        const Stereo echo = line.readLinear(length);
-        line.write(clipped(in + echo * feedback, kRunawayLimit));
+        const Stereo echo = fxBuffer.readLinear(length);
+        fxBuffer.write(clipped(in + echo * feedback, kRunawayLimit));
         return in + echo * volume;
     }
 
@@ -60,7 +63,7 @@ private:
     float length = 0;
     float feedback = 0;
     float volume = 1;
-    EchoLine<Stereo> line;
+    EchoLine<Stereo> fxBuffer;
 };
 
 } // namespace velmora

@@ -26,11 +26,11 @@ public:
     }
 
     /// `cycles` is in 0..1.
-    void restart(double cycles = 0) { phase = static_cast<std::uint32_t>(cycles * kPhaseMask); }
-    void advance() { phase = (phase + increment) & kPhaseMask; }
+    void restart(double cycles = 0) { fxLfoPhase = static_cast<std::uint32_t>(cycles * kPhaseMask); }
+    void advance() { fxLfoPhase = (fxLfoPhase + increment) & kPhaseMask; }
 
-    float bipolar() const { return tables.sineTable[phase >> kFractionBits]; }
-    float unipolar() const { return tables.sineTableUnipolar[phase >> kFractionBits]; }
+    float bipolar() const { return tables.sineTable[fxLfoPhase >> kFractionBits]; }
+    float unipolar() const { return tables.sineTableUnipolar[fxLfoPhase >> kFractionBits]; }
 
     /// A factor that swings between 1 - depth and 1.
     float dip(float depth) const { return (1 - depth) + depth * unipolar(); }
@@ -43,7 +43,7 @@ private:
     static constexpr int kFractionBits = 8;
 
     const LookupTables& tables = lookupTables();
-    std::uint32_t phase = 0;
+    std::uint32_t fxLfoPhase = 0;
     std::uint32_t increment = 0;
 };
 

@@ -24,8 +24,8 @@ void FxSlot::setSampleRate(const FxContext& context) {
 void FxSlot::reset(FxType type, const FxContext& context) {
     fxType = type;
     controls = {};
-    mix = {};
-    pan = {};
+    fxMixRamp = {};
+    fxPan = {};
     silence = {};
     startEffect(context);
 }
@@ -36,24 +36,24 @@ void FxSlot::startEffect(const FxContext& context) {
         effect->setSampleRate(context.currentSampleRate);
 }
 
-void FxSlot::update(const ParamValues& params, FxModOffsets offsets, const FxContext& context, bool forced) {
+void FxSlot::update(const ParamValues& params, FxModOffsets fxModOffset, const FxContext& context, bool forced) {
     if (!effect)
         return;
-    pan = panGains(clampUnit(params[Param::FxPan + index] + offsets[kPanOffset]));
-    mix.moveTo(clampUnit(params[Param::FxMix + index] + offsets[kMixOffset]));
+    fxPan = panGains(clampUnit(params[Param::FxPan + index] + fxModOffset[kPanOffset]));
+    fxMixRamp.moveTo(clampUnit(params[Param::FxMix + index] + fxModOffset[kMixOffset]));
 
-    const bool controlsMoved = readControls(params, offsets);
+    const bool controlsMoved = readControls(params, fxModOffset);
     const bool wheelMoved = readModWheel(context);
     if (forced || controlsMoved || wheelMoved)
         effect->update(controls, context);
 }
 
 /// Tells whether anything moved. The smoothing reaches a fixed point, so still knobs soon cost no more updates.
-bool FxSlot::readControls(const ParamValues& params, FxModOffsets offsets) {
+bool FxSlot::readControls(const ParamValues& params, FxModOffsets fxModOffset) {
     const FxControls before = controls;
     for (int k = 0; k < kFxKnobCount; ++k) {
         const auto knob = kKnobs[k];
-        controls.raw.*knob = clampUnit(params[fxKnob(index, k)] + offsets[kFirstKnobOffset + k]);
+        controls.raw.*knob = clampUnit(params[fxKnob(index, k)] + fxModOffset[kFirstKnobOffset + k]);
         controls.smoothed.*knob = smoothed(before.smoothed.*knob, controls.raw.*knob, 0.99f);
     }
     controls.fxDelaySync = params[Param::FxDelayFree + index];
@@ -74,7 +74,7 @@ void FxSlot::restartLfo() {
 }
 
 Stereo FxSlot::fxSlotTick(Stereo bus, const FxContext& context) {
-    const float mixValue = mix.advance();
+    const float mixValue = fxMixRamp.advance();
     if (context.tick16())
         silence.watchInput(bus, context);
     if (silence.isAsleep())
@@ -94,9 +94,9 @@ Stereo FxSlot::fxSlotTick(Stereo bus, const FxContext& context) {
 
 /// Up to the middle of the mix the dry signal is at full level, and from there on the wet one.
 Stereo FxSlot::runEffect(Stereo in, float mixValue, const FxContext& context) {
-    const auto [dryGain, wetGain] = panGains(mixValue);
+    const auto [fxDryGain, fxWetGain] = panGains(mixValue);
     const Stereo wet = effect->process(in, context);
-    return effect->afterMix(in * dryGain + wet * (pan * wetGain), context);
+    return effect->afterMix(in * fxDryGain + wet * (fxPan * fxWetGain), context);
 }
 
 } // namespace velmora

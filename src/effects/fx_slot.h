@@ -25,16 +25,16 @@ public:
 
     void setSampleRate(const FxContext& context);
     void reset(FxType type, const FxContext& context);
-    void update(const ParamValues& params, FxModOffsets offsets, const FxContext& context, bool forced);
+    void update(const ParamValues& params, FxModOffsets fxModOffset, const FxContext& context, bool forced);
     void readBypass(const ParamValues& params);
-    void snapMix() { mix.jumpTo(mix.target); }
+    void snapMix() { fxMixRamp.jumpTo(fxMixRamp.target); }
     void restartLfo();
 
     /// One frame through a running slot.
     Stereo fxSlotTick(Stereo bus, const FxContext& context);
 
 private:
-    bool readControls(const ParamValues& params, FxModOffsets offsets);
+    bool readControls(const ParamValues& params, FxModOffsets fxModOffset);
     bool readModWheel(const FxContext& context);
     void startEffect(const FxContext& context);
     Stereo runEffect(Stereo in, float mixValue, const FxContext& context);
@@ -46,8 +46,8 @@ private:
     Effect* effect = nullptr; // lives in `storage`
     FxControls controls{};
     float modWheel = 0;
-    Ramp<16> mix;
-    Stereo pan{};
+    Ramp<16> fxMixRamp;
+    Stereo fxPan{};
     SilenceDetector silence;
 };
 

@@ -37,7 +37,7 @@ void Reverb::clear() {
     onsetFill = 0;
     combLine.clear();
     for (Diffuser* diffuser : {&leftDiffuser, &rightDiffuser})
-        for (Allpass& allpass : *diffuser)
+        for (ReverbAllpass& allpass : *diffuser)
             allpass.line.clear();
 }
 
@@ -72,7 +72,7 @@ void Reverb::setSize(float size) {
     }
 }
 
-inline float Reverb::Allpass::process(float in) {
+inline float ReverbAllpass::process(float in) {
     const float delayed = line.read(length) + kLoopOffset;
     line.write(in + delayed * kAllpassFeedback);
     return delayed - in;

@@ -5,6 +5,14 @@
 
 namespace velmora {
 
+/// Smears the combs' echoes in time.
+struct ReverbAllpass {
+    float process(float in);
+
+    int length = 1;
+    DelayLine<float, 16384> line;
+};
+
 /// Ten feedback combs in parallel and four allpasses in series for each channel.
 class Reverb {
 public:
@@ -33,13 +41,7 @@ private:
     using PerComb = std::array<float, kCombCount>;
     using CombLine = DelayLine<PerComb, 16384>;
 
-    struct Allpass {
-        float process(float in);
-
-        int length = 1;
-        DelayLine<float, 8192> line;
-    };
-    using Diffuser = std::array<Allpass, 4>;
+    using Diffuser = std::array<ReverbAllpass, 4>;
 
     void clear();
     int scaledLength(float tuning, int longest) const;

@@ -8,14 +8,14 @@ namespace velmora {
 /// Puts a slot to sleep once its input and its output have both been silent for 588,928 frames.
 class SilenceDetector {
 public:
-    bool isAsleep() const { return asleep; }
+    bool isAsleep() const { return fxAsleep; }
 
     /// Both are called on every 16th frame; the output is not watched during sleep.
     void watchInput(Stereo in, const FxContext& context) {
-        inputPeak.watch(in, context);
-        asleep = inputPeak.isSilent() && outputPeak.isSilent();
+        fxInputPeak.watch(in, context);
+        fxAsleep = fxInputPeak.isSilent() && fxOutputPeak.isSilent();
     }
-    void watchOutput(Stereo out, const FxContext& context) { outputPeak.watch(out, context); }
+    void watchOutput(Stereo out, const FxContext& context) { fxOutputPeak.watch(out, context); }
 
 private:
     /// Jumps to 1 when the signal passes it, and decays to 0 from there.
@@ -38,9 +38,9 @@ private:
         double peak = 1;
     };
 
-    PeakHold inputPeak;
-    PeakHold outputPeak;
-    bool asleep = false;
+    PeakHold fxInputPeak;
+    PeakHold fxOutputPeak;
+    bool fxAsleep = false;
 };
 
 } // namespace velmora

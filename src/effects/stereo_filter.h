@@ -10,9 +10,9 @@ namespace velmora {
 class StereoFilter {
 public:
     void tune(FilterType newType, float cutoff, float resonance, const FxContext& context) {
-        type = newType;
+        fxFilterType = newType;
         for (FilterSlot* slot : {&left, &right})
-            slot->updateFilterCoefficients({type, cutoff, resonance}, {context.currentSampleRate});
+            slot->updateFilterCoefficients({fxFilterType, cutoff, resonance}, {context.currentSampleRate});
     }
 
     void setDrive(bool on, float drive) {
@@ -23,7 +23,7 @@ public:
     /// The whole filter, with its drive and its final clip.
     Stereo filterTick(Stereo in, const FxContext& context) {
         const FilterContext now{context.currentSampleRate, context.oscillatorsOff};
-        return {left.filterTick(type, in.left, now), right.filterTick(type, in.right, now)};
+        return {left.filterTick(fxFilterType, in.left, now), right.filterTick(fxFilterType, in.right, now)};
     }
 
     // One step of the bare state-variable section, which the types of 12 dB tune.
@@ -36,7 +36,7 @@ private:
         return {left.stepStateVariable(in.left).*output, right.stepStateVariable(in.right).*output};
     }
 
-    FilterType type = FilterType::Bypass;
+    FilterType fxFilterType = FilterType::Bypass;
     FilterSlot left;
     FilterSlot right;
 };

@@ -12,18 +12,22 @@ void TapeDelayLine::setSampleRate(float newRate) {
     right.clear();
 }
 
-void TapeDelayLine::setFeedback(float gain, float crossGain) {
-    const float excess = loopGainExcess(gain, crossGain);
-    feedback.left = feedback.right = gain / excess;
-    cross = crossGain / excess;
+void TapeDelayLine::setDelayTimes(Stereo knobs, Stereo offsets, float scale) {
+    const auto frames = [this](float knob) { return echoFrames(knob, freeTime, rate, samplesPerWholeNote); };
+    baseLengths = {frames(knobs.left), frames(knobs.right)};
+    setTimes((baseLengths + offsets) * scale);
 }
 
-void TapeDelayLine::setEqualFeedback(float gain, Stereo lengths) {
-    cross = 0;
-    if (lengths.left > lengths.right)
-        feedback = {gain, equalDecayGain(gain, lengths.right / (lengths.left + 1))};
-    else
-        feedback = {equalDecayGain(gain, lengths.left / (lengths.right + 1)), gain};
+void TapeDelayLine::setFeedback(float gain, float crossGain) {
+    const float inPhase = clampUnit(gain);
+    if (equalDecay) {
+        feedback = equalDecayGains(inPhase, baseLengths, 1);
+        cross = 0;
+    } else {
+        const float excess = loopGainExcess(inPhase, crossGain);
+        feedback.left = feedback.right = inPhase / excess;
+        cross = crossGain / excess;
+    }
 }
 
 void TapeDelayLine::setFilter(float lowPassKnob, float highPassKnob) {

@@ -13,17 +13,24 @@ public:
     /// Empties the line. It stands still until it is given a time.
     void setSampleRate(float newRate);
 
+    /// Above the middle, `setDelayTimes` reads its knobs as milliseconds instead of note values.
+    void setTimeMode(float knob) { freeTime = knob > 0.5f; }
+    void setTempo(float beatsPerMinute) { samplesPerWholeNote = rate * 240 / beatsPerMinute; }
+
+    /// The times that the two knobs ask for, made longer by `offsets` and then stretched by `scale`.
+    void setDelayTimes(Stereo knobs, Stereo offsets, float scale);
+
     void setTime(float frames) { setTimes({frames, frames}); }
     void setTimes(Stereo frames) {
         left.setLength(frames.left);
         right.setLength(frames.right);
     }
 
-    /// A gain of 0..1 and a cross-feed of -1..1, both reduced where their sum would reach 1.
-    void setFeedback(float gain, float crossGain);
+    /// Above the middle, `setFeedback` makes both sides of `setDelayTimes` decay alike, with no cross-feed.
+    void setModeFlag(float knob) { equalDecay = knob > 0.5f; }
 
-    /// Gives `gain` (0..1) to the longer side, and to the other what makes it decay as fast.
-    void setEqualFeedback(float gain, Stereo lengths);
+    /// A negative gain counts as 0. Gain and cross-feed are both reduced where their sum would reach 1.
+    void setFeedback(float gain, float crossGain);
 
     /// A gain of either sign for both sides, with no cross-feed.
     void setFeedbackGain(float gain) {
@@ -38,6 +45,10 @@ public:
 
 private:
     float rate = 44100;
+    float samplesPerWholeNote = 88200;
+    bool freeTime = false;
+    bool equalDecay = false;
+    Stereo baseLengths{};
     Stereo feedback{};
     float cross = 0;
     bool filterOn = false;

@@ -4,26 +4,21 @@ namespace velmora {
 
 void TapeDelay::update(const FxControls& controls, const FxContext& context) {
     const FxKnobs& knobs = controls.raw;
-    const auto frames = [&](float knob) {
-        return echoFrames(knob, controls.fxDelaySync > 0.5f, context.currentSampleRate, context.samplesPerWholeNote);
-    };
-    const Stereo baseLengths{frames(knobs.a), frames(knobs.b)};
-    lengths = {baseLengths.left, baseLengths.right + widenFrames(knobs.g)};
-    tape.setTimes(lengths);
+    timeKnobs = {knobs.a, knobs.b};
+    offsets = {0, widenFrames(knobs.g)};
     wobble.set(knobs.g, Wobble::kFixedSpeed, context);
 
-    // The lower half of "Feed" is silent: tape feeds back in phase only.
-    const float gain = clampUnit(bipolarFeedback(knobs.c));
-    if (knobs.h > 0.5f)
-        tape.setEqualFeedback(gain, baseLengths);
-    else
-        tape.setFeedback(gain, bipolarFeedback(knobs.d));
+    tape.setTimeMode(controls.fxDelaySync);
+    tape.setTempo(context.tempo);
+    tape.setDelayTimes(timeKnobs, offsets, 1);
+    tape.setModeFlag(knobs.h);
+    tape.setFeedback(bipolarFeedback(knobs.c), bipolarFeedback(knobs.d));
     tape.setFilter(knobs.e, knobs.f);
 }
 
 Stereo TapeDelay::process(Stereo in, const FxContext& context) {
     if (context.tick16())
-        tape.setTimes(lengths * wobble.next());
+        tape.setDelayTimes(timeKnobs, offsets, wobble.next());
     return tape.process(in);
 }
 

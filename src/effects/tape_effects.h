@@ -16,7 +16,8 @@ public:
     void restartLfo() override { wobble.restart(); }
 
 private:
-    Stereo lengths{};
+    Stereo timeKnobs{};
+    Stereo offsets{};
     Wobble wobble;
     TapeDelayLine tape;
 };
