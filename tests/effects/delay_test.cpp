@@ -90,6 +90,23 @@ TEST(ChorusDelay, RepeatsTheDrySignalAtMixZero) {
     EXPECT_NEAR(echoAt(out, 1201), 0, 1e-3); // the chorus's voice
 }
 
+TEST(LosslessFeedback, StopsGrowingAtTheRunawayLimit) {
+    // Each input builds up in its loop: DC in the echoes, and half the rate in the ensemble's inverted single frame.
+    StereoSignal alternating = constant(48000, 1);
+    for (std::size_t n = 0; n < alternating.size(); n += 2)
+        alternating[n] = {-1, -1};
+    const struct {
+        FxType type;
+        FxKnobs knobs;
+        StereoSignal in;
+        float gain;
+    } cases[] = {{FxType::ChorusDelay, {0, 0, 0, 0, 0, 1, 1, 0}, constant(48000, 1), 1},
+                 {FxType::WahDelay, {1, 1, 0, 0, 0, 1, 1, 0}, constant(48000, 1), 1},
+                 {FxType::Ensemble, {0, 0, 0, 1, 1, 0, 1, 0}, alternating, 3}};
+    for (const auto& [type, knobs, in, gain] : cases)
+        EXPECT_NEAR(peak(FxRig(type, knobs).run(in)) / gain, 90, 20) << static_cast<int>(type);
+}
+
 StereoSignal run(TapeDelayLine& tape, StereoSignal signal) {
     for (Stereo& frame : signal)
         frame = tape.process(frame);
