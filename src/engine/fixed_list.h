@@ -17,6 +17,15 @@ public:
         return true;
     }
 
+    /// Like `add`, for a list that is sorted by `key`. The item goes after those with the same key.
+    bool addSorted(const T& item, auto key) {
+        T* const place = std::ranges::upper_bound(*this, item.*key, {}, key);
+        if (!add(item))
+            return false;
+        std::rotate(place, end() - 1, end());
+        return true;
+    }
+
     template <typename Predicate>
     void removeIf(Predicate matches) {
         count = static_cast<int>(std::remove_if(begin(), end(), matches) - begin());

@@ -10,12 +10,7 @@ class MidiEventQueue {
 public:
     /// An offset of n is due on the n-th frame, so 0 and 1 both mean the next one. A full queue drops the event.
     void add(const MidiEvent& event) {
-        const Entry entry{now + std::max(event.deltaFrames, 1) - 1, event};
-        if (!entries.add(entry))
-            return;
-        Entry* const last = entries.end() - 1;
-        std::rotate(std::ranges::upper_bound(entries.begin(), last, entry.frame, {}, &Entry::frame), last,
-                    entries.end());
+        entries.addSorted({now + std::max(event.deltaFrames, 1) - 1, event}, &Entry::frame);
     }
 
     /// Once in every frame: calls `handle(const MidiEvent&)` for the events that are due, and removes them.

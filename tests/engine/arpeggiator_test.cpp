@@ -191,6 +191,39 @@ TEST_F(Arp, LateKeysJoinOnlyTheFirstChord) {
     EXPECT_EQ(keysIn(render(kStep).left), (Keys{93, 96, 100, 103}));
 }
 
+TEST_F(Arp, AWideChordSoundsOnUnbrokenThroughATie) {
+    const auto play = [](int speed) {
+        EngineRig rig;
+        rig.choose(Param::PlayMode, PlayMode::Arp);
+        rig.choose(Param::ArpMode, ArpMode::Chord);
+        rig.choose(Param::ArpSpeed, speed);
+        rig.set(Param::ArpStepTie + 1, 1);
+        rig.start();
+        rig.pressAll({48, 96});
+        return rig.render(kStep * 3 / 2).left;
+    };
+    const int sixteenths = 4;
+    const int quarters = 0;
+    EXPECT_TRUE(play(sixteenths) == play(quarters));
+}
+
+TEST_F(Arp, ASpecialTieGlidesToItsVelocity) {
+    set(Param::VelocityToVolume, 1);
+    set(Param::ArpVelocityMix, 0);
+    set(Param::ArpStepTie + 1, 1);
+    set(Param::ArpStepVelocity + 1, 0.25f);
+    choose(Param::ArpTieMode, TieMode::Special);
+    for (const ArpMode mode : {ArpMode::Up, ArpMode::Chord}) {
+        choose(Param::ArpMode, mode);
+        start();
+        render(ms(20));
+        press(117);
+        const Audio audio = render(2 * kStep);
+        EXPECT_NEAR(peakOf(audio.from(kStep + 5 * 16, 16)), 0.25 + 0.75 * std::pow(0.9, 6), 0.08);
+        EXPECT_NEAR(peakOf(audio.from(kStep + kStep / 2, 400)), 0.25, 0.01);
+    }
+}
+
 TEST_F(Arp, AStrumOffsetStaysWithItsNote) {
     choose(Param::ArpMode, ArpMode::Ordered);
     choose(Param::ChordMode, ChordMode::Play);

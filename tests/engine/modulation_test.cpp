@@ -90,6 +90,22 @@ TEST_F(Matrix, AmountsFollowTheirControlsTheirBypassAndOtherSlots) {
     EXPECT_NEAR(pitch(), 69 + 12 * 0.99, 0.02) << "nothing stale is left";
 }
 
+TEST_F(Matrix, ANewProgramsFirstNoteKnowsNothingOfTheOldOnesSlots) {
+    const auto attackAfter = [](ModDest dest) {
+        EngineRig rig;
+        rig.route(ModSource::Offset, dest, -1);
+        rig.start();
+        rig.press(105);
+        rig.send(0x80, 105, 0, 500);
+        rig.render(2048);
+        rig.choose(Param::Mod1Destination, ModDest::None);
+        rig.start();
+        rig.press(105);
+        return rig.render(128).left;
+    };
+    EXPECT_EQ(attackAfter(ModDest::AmpEnvSpeed), attackAfter(ModDest::None));
+}
+
 TEST_F(Matrix, TheInputIsASourceAndCountsAsSilenceUnlessFinite) {
     route(ModSource::Input, ModDest::MainPitch, kOctave);
     start();

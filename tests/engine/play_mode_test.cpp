@@ -82,6 +82,39 @@ TEST_F(PlayModes, DifferInHowASecondKeyStarts) {
     }
 }
 
+TEST_F(PlayModes, ACurvedReleaseDoesNotSwellWhenItGivesWay) {
+    choose(Param::PlayMode, PlayMode::Mono);
+    set(Param::VelocityToVolume, 1);
+    set(Param::AmpRelease, timeSetting(400));
+    set(Param::DecayReleaseShape, 0.25f);
+    start();
+    press(105);
+    render(ms(50));
+    lift(105);
+    const float tail = peakOf(render(ms(200)).from(ms(199), ms(1)));
+    press(81, 1);
+    EXPECT_NEAR(peakOf(render(ms(50)).left), tail, 0.02);
+}
+
+TEST_F(PlayModes, ThePedalHoldsEveryUnisonCopy) {
+    choose(Param::PlayMode, PlayMode::Unison2);
+    set(Param::UnisonSpread, 1);
+    set(Param::AmpRelease, timeSetting(20));
+    start();
+    press(81);
+    render(ms(20));
+    lift(81);
+    render(32);
+    control(64, 127); // too late for these two voices, which the next key takes again
+    render(ms(50));
+    press(84);
+    render(ms(20));
+    lift(84);
+    const Audio audio = settled();
+    EXPECT_EQ(keysIn(audio.left), Keys{84});
+    EXPECT_EQ(keysIn(audio.right), Keys{84});
+}
+
 TEST_F(PlayModes, TheSeventeenthKeyTakesAReleasedVoiceOrElseTheOldest) {
     set(Param::AmpRelease, 1);
     start();
@@ -156,6 +189,15 @@ TEST_F(Chords, OneThatLosesItsFirstVoiceIsReleasedAsAWhole) {
     const Keys keys = soundingKeys();
     EXPECT_EQ(keys.size(), 15u);
     EXPECT_EQ(keys.front(), 94);
+}
+
+TEST_F(Chords, OneThatNeedsMoreVoicesThanThereAreKeepsItsLastNotes) {
+    choose(Param::PlayMode, PlayMode::Unison4);
+    set(Param::UnisonAmount, 0);
+    set(Param::AmpRelease, 0);
+    storeChord(*this, {60, 62, 64, 66, 68});
+    start();
+    expectMoves(*this, {{84, {86, 88, 90, 92}}, {-84, {}}});
 }
 
 } // namespace

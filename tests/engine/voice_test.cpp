@@ -222,6 +222,14 @@ TEST_F(Oscillators, SubSpreadAndPulseWidthAddTheirPartials) {
     }
 }
 
+TEST_F(Oscillators, EachVoiceSwitchesItsOwnSubOscillator) {
+    route(ModSource::Velocity, ModDest::Sub1, 1);
+    start();
+    press(105, 127);
+    press(100, 1);
+    EXPECT_GT(amplitudeAt(settled().left, hertzOfKey(93), kRate), 0.9);
+}
+
 TEST_F(Oscillators, OnlyFreeRunningOnesStartEachNoteDifferently) {
     start();
     const auto attack = [&] {
@@ -274,6 +282,21 @@ TEST_F(Filters, EveryCutoffControlMovesItByItsAmount) {
         };
         EXPECT_NEAR(lowPassedLevel(0.3f, slowSquare), twoOctavesUp, 0.002);
     }
+}
+
+TEST_F(Filters, AnAttackEndsAsSoonAsTheFilterIsFullyOpen) {
+    choose(Param::FilterType, FilterType::LowPass12);
+    set(Param::FilterFrequency, 0.9f);
+    set(Param::FilterEnvAmount, 1);
+    set(Param::FilterAttack, timeSetting(1000));
+    set(Param::FilterDecay, 0);
+    set(Param::FilterSustain, 0);
+    route(ModSource::FilterEnv, ModDest::MainPitch, 1);
+    start();
+    press(93);
+    const Audio audio = render(ms(150)); // it is open after 91 ms
+    EXPECT_NEAR(pitchOf(audio.from(ms(78), ms(4))), 93 + 36 * 0.08, 0.1);
+    EXPECT_NEAR(pitchOf(audio.from(ms(100), ms(50))), 93, 0.01);
 }
 
 TEST_F(Filters, TheSecondFollowsTheFirstInSeries) {

@@ -24,7 +24,8 @@ void Controls::controlRateTick() {
         envelopeSettings[index] = decodeEnvelope(index);
     for (int index = kFilterLfo; index < kLfoCount; ++index)
         lfoSpeeds[index] = lfoSpeed(params, kLfoParams[index], clock);
-    shared.stepSlowLfos();
+    shared.globalLfoTick();
+    shared.stepFreeLfos();
     shared.scaleEnvelopeSpeeds(globalModSum);
 
     // The amount control enters twice; programs are voiced for that.

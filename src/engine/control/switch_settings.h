@@ -16,7 +16,7 @@ struct OscillatorSwitches {
     bool oscTrack = false;
     float spreadRatioUp = 1;
     float spreadRatioDown = 1;
-    float pwmSpeed = 0; // four times the cycles in one pulse-width step
+    float pwmSpeed = 0; // in cycles for each 16 frames
     float symmetrySetting = 0.5f;
 };
 

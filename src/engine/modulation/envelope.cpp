@@ -59,7 +59,8 @@ void Envelope::envelopeTick(const EnvelopeSettings& settings, const EnvelopeShap
 }
 
 void Envelope::releaseQuickly() {
-    envLevel = clampUnit(envLevel - kQuickReleaseRate);
+    // From the output: the straight level beneath a curved release may be many times as loud.
+    envLevel = clampUnit(envTarget - kQuickReleaseRate);
     store(envLevel);
 }
 

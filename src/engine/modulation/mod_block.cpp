@@ -10,11 +10,14 @@ ModBlock::ModBlock(const ModRules& rules) : rules(rules) {
 }
 
 void ModBlock::clear() {
-    for (const ModDest dest : touched) {
-        modValue[static_cast<int>(dest)] = rules.base(dest);
-        modControllerSum[static_cast<int>(dest)] = 0;
-    }
+    for (const ModDest dest : touched)
+        clear(dest);
     touched.clear();
+}
+
+void ModBlock::clear(ModDest dest) {
+    modValue[static_cast<int>(dest)] = rules.base(dest);
+    modControllerSum[static_cast<int>(dest)] = 0;
 }
 
 void ModBlock::apply(ModDest dest, const ModInput& input) {

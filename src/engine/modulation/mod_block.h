@@ -36,10 +36,14 @@ public:
         return std::span<const float, Count>(&modValue[static_cast<int>(first)], Count);
     }
 
-    /// Takes back everything applied since the last call.
-    void clear();
+    /// The destinations that may be away from their base.
+    std::span<const ModDest> targets() const { return touched; }
 
-    /// At most once for each slot between two calls of `clear`.
+    /// Takes back everything that has been applied, or what was applied to `dest`.
+    void clear();
+    void clear(ModDest dest);
+
+    /// At most once for each slot between two calls of `clear()`.
     void apply(ModDest dest, const ModInput& input);
 
 private:

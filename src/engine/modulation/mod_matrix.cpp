@@ -123,4 +123,10 @@ void ModMatrix::globalModMatrix(ModBlock& mod, const FreeModulators& modulators,
     }
 }
 
+void ModMatrix::clearUntargeted(ModBlock& mod) const {
+    for (const ModDest dest : mod.targets())
+        if (std::ranges::find(slots, dest, &Slot::modSlotDest) == slots.end())
+            mod.clear(dest);
+}
+
 } // namespace velmora

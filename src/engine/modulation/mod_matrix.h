@@ -22,6 +22,9 @@ public:
                         const ModSources& sources) const;
     void globalModMatrix(ModBlock& mod, const FreeModulators& modulators, const ModSources& sources) const;
 
+    /// For a voice that may have been idle since before the routing changed.
+    void clearUntargeted(ModBlock& mod) const;
+
     /// Whether a slot listens to noise, the input or a voice's output.
     bool globalNoiseSourceInUse() const { return signalInUse; }
 

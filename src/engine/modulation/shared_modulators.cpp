@@ -18,9 +18,9 @@ void SharedModulators::stepFilterLfo() {
     publish(kFilterLfo, ModSource::FilterLfo);
 }
 
-void SharedModulators::stepSlowLfos() {
-    for (const int index : {kPitchLfo, kFreeLfo1, kFreeLfo2})
-        step(index);
+void SharedModulators::stepFreeLfos() {
+    step(kFreeLfo1);
+    step(kFreeLfo2);
     publish(kFreeLfo1, ModSource::Lfo1);
     publish(kFreeLfo2, ModSource::Lfo2);
 }

@@ -23,7 +23,8 @@ public:
     void stepEnvelopes(const AllEnvelopeSettings& settings, const EnvelopeShapes& shapes, bool keepGate);
 
     /// Every 128 frames.
-    void stepSlowLfos();
+    void globalLfoTick() { step(kPitchLfo); }
+    void stepFreeLfos();
     void scaleEnvelopeSpeeds(const ModBlock& mod);
 
     void restartMonoLfos(const SwitchSettings& switches);

@@ -164,13 +164,17 @@ float Arpeggiator::velocityOf(const HeldNote& held) const {
 }
 
 Note Arpeggiator::noteOf(const Member& member) const {
-    const bool slides = currentStep().arpStepSlide && !isChordMode();
-    return {.key = member.key,
-            .velocity = static_cast<int>(member.arpVelocitySmoothed),
-            .detune = arpTranspose,
-            .keyHeld = false,
-            .fromArpeggiator = true,
-            .slide = slides ? std::optional(settings().arpSlide) : std::nullopt};
+    Note note{.key = member.key,
+              .velocity = static_cast<int>(member.arpVelocitySmoothed),
+              .detune = arpTranspose,
+              .keyHeld = false,
+              .fromArpeggiator = true};
+    if (isChordMode())
+        return note;
+    note.portMode = PortMode::ConstRate;
+    if (currentStep().arpStepSlide)
+        note.slide = settings().arpSlide;
+    return note;
 }
 
 void Arpeggiator::startMember(const HeldNote& held) {

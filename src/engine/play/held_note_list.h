@@ -43,13 +43,12 @@ public:
 
 private:
     void reorder(bool sortByPitch) {
-        orderedNotes = heldNotes;
-        if (!sortByPitch)
-            return;
-        // An insertion sort: `std::stable_sort` would allocate.
-        for (HeldNote* note = orderedNotes.begin(); note != orderedNotes.end(); ++note)
-            std::rotate(std::ranges::upper_bound(orderedNotes.begin(), note, note->key, {}, &HeldNote::key), note,
-                        note + 1);
+        orderedNotes.clear();
+        for (const HeldNote& note : heldNotes)
+            if (sortByPitch)
+                orderedNotes.addSorted(note, &HeldNote::key);
+            else
+                orderedNotes.add(note);
     }
 
     FixedList<HeldNote, kCapacity> heldNotes;

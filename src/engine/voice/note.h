@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/stereo.h"
+#include "params/choices.h"
 
 #include <optional>
 
@@ -18,7 +19,8 @@ struct Note {
     Stereo spread{1, 1};
 
     bool fromArpeggiator = false;
-    std::optional<float> slide{}; // the glide speed of an arpeggiator step that slides
+    std::optional<float> slide{};       // the glide speed of an arpeggiator step that slides
+    std::optional<PortMode> portMode{}; // in place of the program's
 };
 
 } // namespace velmora

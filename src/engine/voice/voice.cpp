@@ -30,6 +30,7 @@ void Voice::aim(const Controls& controls, const Note& note, const Glide& newGlid
 void Voice::restart(const VoiceContext& context, const FreeRunPhases& freeRun) {
     voiceControlCounter = 0;
     rampGuard.restart(voiceControlCounter);
+    context.controls.matrix().clearUntargeted(mod);
     envelopes.restart();
     lfos.restart();
     oscillators.restart(context.controls, freeRun);

@@ -1,5 +1,7 @@
 #include "engine/voice/voice_oscillator.h"
 
+#include "engine/control/schedule.h"
+
 namespace velmora {
 namespace {
 
@@ -27,7 +29,7 @@ void VoiceOscillator::primeModulation(const Controls& controls, const ModBlock& 
 
 void VoiceOscillator::updateRates(const Controls& controls, const ModBlock& mod, Random& random) {
     const float speed = controls.switches().oscillators[index].pwmSpeed * mod[own(ModDest::Pwm1Speed)];
-    pwLfoRate = std::fmod(speed / 4, 1.0f) * LookupTables::kSize;
+    pwLfoRate = std::fmod(speed * kFastPeriod / kControlPeriod, 1.0f) * LookupTables::kSize;
     pwLfoDepth = clampUnit(controls.params[ids().pwm] + mod[own(ModDest::Pwm1)]) * kDeepestPwm;
 
     const float driftDepth = controls.params[Param::AnalogDrift] * kDriftOctaves * static_cast<float>(index + 1);
@@ -87,8 +89,8 @@ void VoiceOscillator::updateIncrement(const Controls& controls, const ModBlock& 
 
 void VoiceOscillator::updateWave(const Controls& controls, const ModBlock& mod, float keyPitch) {
     // Oscillator 1's pitch modulation and symmetry stand for all three: a sync sweep keeps its partials.
-    const float octaves = keyPitch + controls.pitch.octaves(index) + mod[ModDest::Semi1] + mod[ModDest::Fine1];
-    const int note = std::clamp(truncateToInt(12 * octaves), -kReferenceNote, 127 - kReferenceNote) + kReferenceNote;
+    const double octaves = double{keyPitch} + controls.pitch.octaves(index) + mod[ModDest::Semi1] + mod[ModDest::Fine1];
+    const int note = std::clamp(static_cast<int>(12 * octaves) + kReferenceNote, 0, 127);
     const float wave = clampUnit(controls.params[ids().type] + mod[ModDest::Wave1 + index]);
     oscillator.setWave(selectorOf(kWaveCount).index(wave), note);
     oscillator.updateDcBlocker(std::abs(controls.switches().oscillators[0].symmetrySetting - 0.5f) >

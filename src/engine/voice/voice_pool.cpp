@@ -132,8 +132,7 @@ Glide VoicePool::glideTo(const Note& note) {
     const std::optional<float> speed = note.fromArpeggiator ? note.slide : controls.switches().portSpeed;
     const float ticks = speed ? std::exp2(12 * clampUnit(*speed + controls.globalMod()[ModDest::Portamento])) : 1;
     Glide glide;
-    glide.start(lastPitch.value_or(pitch), pitch, note.fromArpeggiator ? PortMode::ConstRate : controls.modes.portMode,
-                ticks);
+    glide.start(lastPitch.value_or(pitch), pitch, note.portMode.value_or(controls.modes.portMode), ticks);
     lastPitch = pitch;
     return glide;
 }
