@@ -23,7 +23,7 @@ void APlugin::selectProgram(int program) {
     bank.setCurrentNumber(program);
     reloadFactoryProgram();
 
-    const ProgramValues values = bank.source(program).values;
+    const ProgramValues values = bank.source(program);
     for (const Param param : kAllParams)
         takeover.await(param, values[indexOf(param)]);
     parameters.load(values);
@@ -33,7 +33,7 @@ void APlugin::selectProgram(int program) {
 }
 
 void APlugin::reloadProgramValues() {
-    const ProgramValues values = bank.source(getProgram()).values;
+    const ProgramValues values = bank.source(getProgram());
     for (const Param param : kReloadedParams)
         takeover.move(param, values[indexOf(param)]);
     parameters.reload(values);

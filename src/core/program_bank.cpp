@@ -36,9 +36,11 @@ int ProgramBank::getFactoryBankIndex() const {
     return kFactoryBankSelector.index(programs[0].values[Param::FactoryBank]);
 }
 
-Program ProgramBank::source(int program) const {
+ProgramValues ProgramBank::source(int program) const {
     const StandIn& standIn = standIns[program];
-    return standIn.origin == Origin::Factory ? factoryProgram(getFactoryBankIndex(), program) : standIn.copy();
+    if (standIn.origin == Origin::Factory)
+        return factoryProgram(getFactoryBankIndex(), program).values;
+    return standIn.values.all();
 }
 
 void ProgramBank::loadFactoryBank(int bank) {

@@ -33,7 +33,7 @@ public:
     int getFactoryBankIndex() const;
 
     /// Where selecting `program` takes its values from.
-    Program source(int program) const;
+    ProgramValues source(int program) const;
 
     /// Fills the records from a factory bank and drops all stand-ins.
     void loadFactoryBank(int bank);
