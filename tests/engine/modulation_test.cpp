@@ -139,6 +139,26 @@ TEST_F(Matrix, NoiseAndAVoicesOwnOutputsAreSources) {
     }
 }
 
+TEST_F(Matrix, PinkNoiseMovesMoreSlowlyThanWhite) {
+    // On a level, the noise's spectrum shows beside the note.
+    const auto slowOverFast = [](ModSource source) {
+        EngineRig rig;
+        rig.route(source, ModDest::Volume1, 1);
+        rig.start();
+        rig.press(105);
+        const Audio audio = rig.settled(ms(500));
+        const auto band = [&](int lowest) {
+            double sum = 0;
+            for (int hertz = lowest; hertz < lowest + 100; hertz += 2)
+                sum += amplitudeAt(audio.left, hertzOfKey(105) + hertz, kRate);
+            return sum;
+        };
+        return band(20) / band(600);
+    };
+    EXPECT_NEAR(slowOverFast(ModSource::WhiteNoise), 1.2, 0.4);
+    EXPECT_GT(slowOverFast(ModSource::PinkNoise), 2);
+}
+
 TEST_F(Lfos, HaveTheirShapes) {
     using enum LfoShape;
     const double low = 6 - 6 * std::sqrt(0.5);
@@ -259,6 +279,19 @@ TEST_F(SharedEnvelopes, ReleaseWhenNoVoiceIsGated) {
     EXPECT_LT(level(), 0.001f);
     press(88);
     EXPECT_GT(level(), 1);
+}
+
+TEST_F(SharedEnvelopes, OpenAgainForEachNoteOfAnArpeggio) {
+    choose(Param::PlayMode, PlayMode::Arp);
+    set(Param::ArpNoteLength, 0.5f);
+    set(Param::Env1Release, 0);
+    choose(Param::Env1Destination, ModDest::Volume);
+    set(Param::Env1Amount, 1);
+    start();
+    press(81);
+    send(0x90, 84, 127, ms(20)); // while the first is gated
+    render(ms(500));
+    EXPECT_GT(level(), 0.5f);
 }
 
 } // namespace

@@ -96,6 +96,14 @@ TEST_F(PlayModes, ACurvedReleaseDoesNotSwellWhenItGivesWay) {
     EXPECT_NEAR(peakOf(render(ms(50)).left), tail, 0.02);
 }
 
+TEST_F(PlayModes, ASoftRestartDuringASteepAttackDoesNotOvershoot) {
+    choose(Param::PlayMode, PlayMode::Mono3);
+    start();
+    press(127);
+    send(0x90, 127, 127, 51);
+    EXPECT_LE(peakOf(render(ms(10)).left), 1.001f);
+}
+
 TEST_F(PlayModes, ThePedalHoldsEveryUnisonCopy) {
     choose(Param::PlayMode, PlayMode::Unison2);
     set(Param::UnisonSpread, 1);
@@ -162,7 +170,8 @@ TEST_F(Chords, AreLearnedAndThenMovedToTheKey) {
     start();
     expectMoves(*this, {{80, {80}}, {-80, {}}, {84, {84}}, {77, {77, 84}}});
     choose(Param::ChordMode, ChordMode::Play);
-    expectMoves(*this, {{90, {87, 90, 94}}, {-90, {}}, {125, {122, 125}}, {-125, {}}});
+    expectMoves(*this, {{90, {87, 90, 94}}, {-90, {}}, {125, {122, 125}}});
+    EXPECT_LT(amplitudeAt(settled().left, hertzOfKey(129), kRate), 0.01) << "a member beyond the keyboard is skipped";
 }
 
 TEST_F(Chords, AStrumSpreadsTheMembersOverItsTime) {
