@@ -178,6 +178,7 @@ private:
     void selectProgram(int program);
     void reloadProgramValues();
     void reloadFactoryProgram();
+    void followFactoryBank(int previousBank);
     bool asksForReload(float value) const;
     void obeyKore(Param param, float value);
     ProgramRecord& recordOf(int program);

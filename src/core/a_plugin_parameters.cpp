@@ -36,7 +36,10 @@ void APlugin::setParameter(int index, float value) {
         reloadProgramValues();
     if (host.hostIsKore)
         obeyKore(param, value);
+    const int previousBank = bank.getFactoryBankIndex();
     parameters.set(param, value);
+    if (param == Param::FactoryBank)
+        followFactoryBank(previousBank);
     lastWritten = param;
     if (renamesFile)
         fileNamesChanged.raise();

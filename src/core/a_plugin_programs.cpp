@@ -95,6 +95,14 @@ bool APlugin::setChunk(std::span<const std::byte> chunk, bool isPreset) {
     return true;
 }
 
+/// A host that restores a sound by its parameters switches the bank with them, and the list must name what it loads.
+void APlugin::followFactoryBank(int previousBank) {
+    if (bank.getFactoryBankIndex() == previousBank)
+        return;
+    bank.followFactoryBank(previousBank);
+    reloadFactoryProgram();
+}
+
 ProgramRecord& APlugin::recordOf(int program) {
     return program == kCurrentProgram ? bank.current() : bank[std::clamp(program, 0, kProgramCount - 1)];
 }

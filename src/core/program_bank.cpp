@@ -50,6 +50,20 @@ void ProgramBank::loadFactoryBank(int bank) {
     }
 }
 
+void ProgramBank::followFactoryBank(int previousBank) {
+    const int bank = getFactoryBankIndex();
+    for (int number = 0; number < kProgramCount; ++number) {
+        ProgramRecord& record = programs[number];
+        const Program previous = factoryProgram(previousBank, number);
+        if (standIns[number].origin != Origin::Factory)
+            continue;
+        if (isSameProgram(record.copy(), previous))
+            record.store(factoryProgram(bank, number));
+        else if (record.name.load() == previous.name.view())
+            record.name.store(factoryProgramName(bank, number));
+    }
+}
+
 void ProgramBank::replace(int program, Program replacement) {
     for (int index = 0; index < kParameterCount; ++index)
         replacement.values[index] = storableValue(replacement.values[index], kParamTable[index].defaultValue);

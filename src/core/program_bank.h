@@ -38,6 +38,10 @@ public:
     /// Fills the records from a factory bank and drops all stand-ins.
     void loadFactoryBank(int bank);
 
+    /// For when record 0 has come to name another bank than `previousBank`: what the records still hold unchanged
+    /// of that bank, they take from the new one. Edits and stand-ins stay.
+    void followFactoryBank(int previousBank);
+
     /// Makes `replacement` both the record and the source of `program`. Its values may come from outside: they are
     /// limited to 0..1, and one that is not finite takes its default.
     void replace(int program, Program replacement);

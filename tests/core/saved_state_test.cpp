@@ -87,6 +87,25 @@ TEST(SavedState, ComesBackFromParameters) {
     }
 }
 
+TEST(SavedState, BringsTheProgramsOfItsBankAlongWithItsParameters) {
+    TestPlugin saved;
+    saved->loadFactoryBank(3);
+    saved.setProgram(7);
+
+    TestPlugin restored;
+    restored.setProgram(2);
+    restored->setProgramName("Mine");
+    restored.setProgram(0);
+    restored.setParametersFrom(saved);
+    for (int program = 0; program < kProgramCount; ++program)
+        ASSERT_EQ(restored->programName(program).view(), program == 2 ? "Mine" : saved->programName(program).view());
+
+    restored.setProgram(0);
+    restored.setProgram(2);
+    restored->setProgramName(saved->programName(2));
+    EXPECT_FALSE(restored->hasEditedPrograms());
+}
+
 TEST(BankChunk, IsOfferedToTheKnownHostsOnly) {
     for (const auto& [product, offered] : {std::pair{"kore player", true},
                                            {"Reaper", true},
