@@ -88,14 +88,16 @@ TEST_F(Frame, AHeldButtonIsReleasedOnceHoweverThePressEnds) {
             frame.mouseMoved({500, 70}, test::kLeftButton);
         },
         [&] { frame.cancelInteraction(); },
-        [&] {
-            frame.mouseDown({0, 0}, test::kLeftButton);
-        }, // the release got lost
+        // In these two the release got lost.
+        [&] { frame.mouseDown(CPoint{}, test::kLeftButton); },
+        [&] { frame.mouseMoved(on, {}); },
     };
     for (const auto& end : endings) {
         log.values.clear();
         frame.mouseDown(on, test::kLeftButton);
-        user.click(toggle, test::kRightButton);
+        frame.mouseDown(on, test::kRightButton);
+        frame.mouseUp(on, test::kRightButton);
+        EXPECT_THAT(log.values, ElementsAre(1));
         end();
         EXPECT_THAT(log.values, ElementsAre(1, 0));
         frame.mouseUp(on, test::kLeftButton);

@@ -181,6 +181,9 @@ void CFrame::forgetDrag() {
 void CFrame::mouseMoved(CPoint where, Buttons buttons) {
     const Busy busy(busyDepth);
     mouse = where;
+    // The release is lost when the host hides the window during a drag, and the host must not be left touching.
+    if (drag && !sharesButton(buttons, drag->pressed))
+        releaseDrag();
     if (drag)
         drag->view->onMouseMoved(where - drag->origin, buttons);
     else if (ModalView* modal = getModalView())
