@@ -95,7 +95,7 @@ struct FileBrowsing : Dialog {
     }
 
     test::TemporaryFolder folder;
-    FileDialogRequest request{"Load Sample", folder.path() + '/', "*.wav;*.aif", "!"};
+    FileDialogRequest request{"Load Sample", folder.path() + '/', "*.wav;*.aif", ""};
 };
 INSTANTIATE_TEST_SUITE_P(BothSizes, FileBrowsing, testing::Values(1.0f, 1.5f));
 

@@ -6,7 +6,7 @@ namespace {
 
 struct Menu : test::ScaledFrame {
     Menu() {
-        for (const char* title : {"-GOscillator 1", "-", "Sine", "Saw", "-"})
+        for (const char* title : {"Noise", "-", "Sine", "Saw", "-"})
             menu.addEntry(title);
         for (const std::string group : {"Spectrum", "Vox"}) {
             COptionMenu& submenu = menu.addSubmenu(group);
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(BothSizes, Menu, testing::Values(1.0f, 1.5f));
 TEST_P(Menu, APickIsCountedWithoutSeparatorsAndReportedWithinTheEdit) {
     user.click(menu);
     EXPECT_EQ(log.take(), "(5");
-    user.choose({"Oscillator 1", "-", "Saw"});
+    user.choose({"-", "Saw"});
     EXPECT_EQ(log.take(), "5 5)");
     EXPECT_EQ(menu.getCurrent(), 2);
 
@@ -78,7 +78,7 @@ TEST_P(Menu, PicksByOneDragAndByKeys) {
     EXPECT_EQ(menu.getCurrentText(), "Saw");
 
     user.click(menu);
-    for (const Key key : {Key::Down, Key::Up, Key::Up, Key::Right, Key::Left, Key::Enter, Key::Up, Key::Enter})
+    for (const Key key : {Key::Down, Key::Up, Key::Up, Key::Up, Key::Right, Key::Left, Key::Enter, Key::Up, Key::Enter})
         user.press(key);
     EXPECT_EQ(menu.getSubmenu(4)->getCurrentText(), "Vox 31");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/layout/control_tag.h"
+#include "editor/layout/geometry.h"
 #include "platform/gui/control.h"
 
 namespace velmora {
@@ -22,8 +23,9 @@ struct ControlLook {
     const CBitmap* ledBitmap = nullptr;
     const CBitmap* sliderBitmap = nullptr;
 
-    float scale() const { return big ? 1.5f : 1.0f; }
-    int scaled(int length) const { return static_cast<int>(static_cast<float>(length) * scale()); }
+    layout::SkinSize skinSize() const { return big ? layout::SkinSize::Big : layout::SkinSize::Normal; }
+    float scale() const { return layout::scaleOf(skinSize()); }
+    int scaled(int length) const { return layout::scaled(length, skinSize()); }
 };
 
 /// All that the controls know of the editor. It is their listener too, unless one is given another.

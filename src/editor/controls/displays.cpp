@@ -1,16 +1,16 @@
 #include "editor/controls/displays.h"
 
 #include "editor/controls/draw_helpers.h"
+#include "editor/layout/fx_panel.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kGateStepCount = 16;
-constexpr int kCellPitch = 10;
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 12;
+using layout::kGateCellCount;
+
+// The mask is written into the middle of its share of 0..1, so that it reads back the same.
 constexpr float kMaskFactor = 65535.9f;
-constexpr float kMaskCount = 1 << kGateStepCount;
+constexpr float kMaskCount = 1 << kGateCellCount;
 
 } // namespace
 
@@ -28,15 +28,16 @@ void zephVSlider::draw(CDrawContext& context) {
 void zephTrelkDisplay::draw(CDrawContext& context) {
     using namespace layout::ControlPalette;
     const ControlLook& look = host.look();
-    const CRect firstCell = CRect::at(getViewSize().topLeft(), look.scaled(kCellWidth), look.scaled(kCellHeight));
-    for (int step = 0; step < kGateStepCount; ++step) {
+    const CRect firstCell =
+        CRect::at(getViewSize().topLeft(), look.scaled(layout::kGateCellWidth), look.scaled(layout::kGateCellHeight));
+    for (int step = 0; step < kGateCellCount; ++step) {
         context.setFillColor(toColor(mask() >> step & 1 ? kGateCellOn : kGateCellOff));
         fillRectAt(firstCell.moved({step * cellPitch(), 0}), context);
     }
 }
 
 MouseResult zephTrelkDisplay::onMouseDown(CPoint where, Buttons) {
-    const int step = std::clamp((where.x - getViewSize().left) / cellPitch(), 0, kGateStepCount - 1);
+    const int step = std::clamp((where.x - getViewSize().left) / cellPitch(), 0, kGateCellCount - 1);
     setValue((static_cast<float>(mask() ^ 1u << step) + 0.5f) / kMaskCount);
     notifyListener();
     return MouseResult::Final;
@@ -47,7 +48,7 @@ unsigned zephTrelkDisplay::mask() const {
 }
 
 int zephTrelkDisplay::cellPitch() const {
-    return host.look().scaled(kCellPitch);
+    return host.look().scaled(layout::kGateCellPitch);
 }
 
 } // namespace velmora

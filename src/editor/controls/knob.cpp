@@ -1,11 +1,12 @@
 #include "editor/controls/knob.h"
 
+#include "editor/layout/skin_images.h"
+
 #include <utility>
 
 namespace velmora {
 namespace {
 
-constexpr int kFrameCount = 65;
 constexpr float kDragPixels = 200; // for the whole range
 constexpr float kFineDragPixels = 10000;
 constexpr float kWheelIncrement = 0.03f;
@@ -18,13 +19,13 @@ float dragStep(Buttons buttons) {
 } // namespace
 
 velmKnob::velmKnob(const CRect& size, ControlHost& host, int tag, const CBitmap* knobStrip)
-    : CAnimKnob(size, &host, tag, kFrameCount, knobStrip), host(host) {}
+    : CAnimKnob(size, &host, tag, layout::kKnobFrameCount, knobStrip), host(host) {}
 
 MouseResult velmKnob::onMouseDown(CPoint where, Buttons buttons) {
     if (getTag() == kNoParameterTag)
         return MouseResult::Final;
 
-    if (buttons.right || buttons.command) {
+    if (buttons.right) {
         host.showParameterMenu(*this);
     } else if (buttons == Buttons{.left = true, .control = true}) {
         editValue(getDefaultValue());

@@ -40,13 +40,14 @@ inline constexpr LayoutEntry kFeedEqualSwitch{fxKnob(0, 7), 169, 121, SkinImage:
 inline constexpr LayoutEntry kFxFilterSmoothSwitch{fxKnob(0, 4), 31, 118, SkinImage::Led};
 
 inline constexpr LayoutEntry kGateSwingKnob{fxKnob(0, 6), 185, 124, SkinImage::SmallKnob};
-inline constexpr auto kGateDisplays = std::to_array<LayoutBox>({
-    {fxKnob(0, 4), 16, 129, 159, 12},
-    {fxKnob(0, 5), 16, 144, 159, 12},
-});
 inline constexpr int kGateCellCount = 16;
 inline constexpr int kGateCellPitch = 10;
 inline constexpr int kGateCellWidth = 8;
+inline constexpr int kGateCellHeight = 12;
+inline constexpr auto kGateDisplays = std::to_array<LayoutBox>({
+    {fxKnob(0, 4), 16, 129, 159, kGateCellHeight},
+    {fxKnob(0, 5), 16, 144, 159, kGateCellHeight},
+});
 
 inline constexpr std::array kVocoderButtons{
     lowerWhenBig({Param::VocoderSource, 14, 155, 48, 11}),

@@ -9,7 +9,7 @@ namespace velmora::layout {
 // A panel is as large as its background, and the positions of its controls count from its corner.
 inline constexpr LayoutEntry kLowerLeftPanel{EditorTag::NoParameter, 0, 347, SkinImage::ModPanel};
 inline constexpr LayoutEntry kLowerRightPanel{EditorTag::NoParameter, 753, 363, SkinImage::AdvancedPanel};
-inline constexpr LayoutBox kFxPanel{EditorTag::NoParameter, 524, 283, 226, 187};
+inline constexpr LayoutBox kFxPanel{EditorTag::NoParameter, 524, 283, kFxPanelExtent.width, kFxPanelExtent.height};
 
 inline constexpr auto mainKnobLayout = std::to_array<LayoutEntry>({
     {Param::MainVolume, 815, 164, SkinImage::LargeKnob},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/layout/arp_grid.h"
+#include "editor/layout/bitmap_font_metrics.h"
 #include "editor/layout/geometry.h"
 #include "params/choices.h"
 
@@ -79,6 +81,7 @@ constexpr int skinBitmapId(SkinImage image, SkinSize size) {
 
 inline constexpr int kSkinImageCount = 96;
 inline constexpr int kKnobFrameCount = 65;
+inline constexpr Extent kFxPanelExtent{226, 187};
 
 /// `count` images of one shape with consecutive ids. An image's frames lie one above the other; of two frames, the
 /// upper is off or released.
@@ -108,18 +111,18 @@ inline constexpr auto kImageRuns = std::to_array<ImageRun>({
     {SkinImage::Led, 2, {26, 26}, 2},
     {SkinImage::MenuBackground, 1, {44, 19}, 1},
     {SkinImage::BankMenuBackground, 1, {188, 19}, 1},
-    {SkinImage::FontStrip, 1, {16, 16}, 96},
+    {SkinImage::FontStrip, 1, {kGlyphCellSize, kGlyphCellSize}, kGlyphCount},
     {SkinImage::ToModButton, 4, {56, 19}, 2},
     {SkinImage::VariationButton, 4, {14, 14}, 2},
     {SkinImage::StepDownButton, 2, {11, 18}, 2},
     spareImage(10045),
     {SkinImage::AboutButton, 1, {200, 42}, 2},
     {SkinImage::FileMenuBackground, 1, {26, 26}, 1},
-    {SkinImage::ArpHeader, 1, {403, 17}, 16},
+    {SkinImage::ArpHeader, 1, kArpHeader, kArpStepCount},
     {SkinImage::OctaveDownButton, 2, {14, 12}, 2},
     {SkinImage::TrackingSwitch, 1, {13, 6}, 2},
     spareImage(10054),
-    {SkinImage::DimFontStrip, 4, {16, 16}, 96},
+    {SkinImage::DimFontStrip, 4, {kGlyphCellSize, kGlyphCellSize}, kGlyphCount},
     {SkinImage::SliderBar, 1, {15, 39}, 1},
     {SkinImage::FxSlotDigit, 3, {10, 10}, 2},
     spareImage(10068),
@@ -128,7 +131,7 @@ inline constexpr auto kImageRuns = std::to_array<ImageRun>({
     {SkinImage::PreviousWaveButton, 2, {9, 8}, 2, true},
     spareImage(10101),
     {SkinImage::HelpBackground, 1, {440, 440}, 1},
-    {SkinImage::FxPanel, kFxTypeCount, {226, 187}, 1},
+    {SkinImage::FxPanel, kFxTypeCount, kFxPanelExtent, 1},
     spareImage(10800),
     spareImage(10803),
 });

@@ -24,8 +24,7 @@ float distanceToSegment(CPoint point, CPoint from, CPoint to) {
 }
 
 int alignedLeft(const CRect& rect, int width, TextAlign align) {
-    const int spare = std::max(rect.width() - width, 0);
-    return rect.left + (align == TextAlign::Left ? 0 : align == TextAlign::Center ? spare / 2 : spare);
+    return rect.left + (align == TextAlign::Center ? std::max(rect.width() - width, 0) / 2 : 0);
 }
 
 } // namespace

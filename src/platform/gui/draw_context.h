@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-enum class TextAlign { Left, Center, Right };
+enum class TextAlign { Left, Center };
 
 /// Draws into a bitmap. It is a small value: a copy carries its own origin, clip, colours and font.
 class CDrawContext {

@@ -6,24 +6,19 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kSeparator = "-";
-constexpr std::string_view kGreyedPrefix = "-G";
 
 } // namespace
 
 void COptionMenu::addEntry(std::string_view title) {
     if (title == kSeparator)
         separatorPending = true;
-    else if (title.starts_with(kGreyedPrefix))
-        append({.title = std::string(title.substr(kGreyedPrefix.size())), .enabled = false});
     else
         append({.title = std::string(title)});
 }
 
 COptionMenu& COptionMenu::addSubmenu(std::string_view title) {
     append({.title = std::string(title), .submenu = std::make_unique<COptionMenu>(CRect{}, getListener(), getTag())});
-    COptionMenu& submenu = *entries.back().submenu;
-    submenu.parentMenu = this;
-    return submenu;
+    return *entries.back().submenu;
 }
 
 void COptionMenu::append(Entry entry) {
@@ -103,10 +98,10 @@ std::vector<MenuItem> COptionMenu::buildItems(COptionMenu& root, std::vector<int
     for (const Entry& entry : entries) {
         if (entry.followsSeparator)
             items.push_back(MenuItem::separator());
-        MenuItem item{.title = entry.title, .marked = marked && entry.enabled && path.back() == getCurrent()};
+        MenuItem item{.title = entry.title, .marked = marked && path.back() == getCurrent()};
         if (entry.submenu)
             item.submenu = entry.submenu->buildItems(root, path, item.marked);
-        else if (entry.enabled)
+        else
             item.action = [&root, path] { root.pick(path); };
         items.push_back(std::move(item));
         ++path.back();

@@ -9,13 +9,13 @@ namespace velmora {
 
 /// A control whose click opens a list. Its value is the index of the current entry, counted without separators.
 ///
-/// A pick sets the value of the menu or submenu that holds the entry and reports that one, also when the entry was
-/// current already. The edit lasts while the list is open. A subclass draws the label.
+/// A pick makes the entry current, and each submenu on the way to it. The menu or submenu that holds the entry reports,
+/// also when the entry was current already. The edit lasts while the list is open. A subclass draws the label.
 class COptionMenu : public CParamDisplay {
 public:
     using CParamDisplay::CParamDisplay;
 
-    /// Appends an entry. "-" makes a separator, and a title that begins with "-G" a greyed line.
+    /// Appends an entry. "-" makes a separator.
     void addEntry(std::string_view title);
 
     /// Appends a submenu, which this menu owns and which follows its tag and listener.
@@ -28,9 +28,6 @@ public:
     std::string_view getEntryText(int index) const;
     void setEntryText(int index, std::string_view title);
     COptionMenu* getSubmenu(int index) const;
-
-    /// The menu that this one is a submenu of, or null. After a pick its current entry is this submenu.
-    COptionMenu* getParentMenu() const { return parentMenu; }
 
     /// -1 in a menu without entries.
     int getCurrent() const;
@@ -54,7 +51,6 @@ protected:
 private:
     struct Entry {
         std::string title;
-        bool enabled = true;
         bool followsSeparator = false;
         std::unique_ptr<COptionMenu> submenu{};
     };
@@ -65,7 +61,6 @@ private:
     void pick(std::span<const int> path);
 
     std::vector<Entry> entries;
-    COptionMenu* parentMenu = nullptr;
     bool separatorPending = false;
     bool marksCurrent = true;
 };

@@ -11,7 +11,6 @@ struct Buttons {
     bool shift = false;
     bool control = false;
     bool alt = false;
-    bool command = false;
     bool doubleClick = false; // on the second press only
 
     constexpr bool operator==(const Buttons&) const = default;

@@ -62,8 +62,7 @@ FileDialog::FileDialog(CFrame& frame, Purpose purpose, const FileDialogRequest& 
     setButtons({{purpose == Purpose::Open ? "Open" : "Save", [this] { accept(); }}, {"Cancel", [this] { close(); }}},
                0);
     enterFirstFolder(request);
-    if (request.initialFile != "!")
-        nameField.setText(fs::path(request.initialFile).filename().string());
+    nameField.setText(fs::path(request.initialFile).filename().string());
 }
 
 void FileDialog::enterFirstFolder(const FileDialogRequest& request) {

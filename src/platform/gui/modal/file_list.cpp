@@ -46,8 +46,8 @@ void FileList::scrollBy(int rows) {
 }
 
 CRect FileList::track() const {
-    return CRect{box.right - theme.scaled(kTrackWidth), box.top, box.right, box.bottom}.inset(0,
-                                                                                              theme.scaled(kPadding));
+    const CRect column{box.right - theme.scaled(kTrackWidth), box.top, box.right, box.bottom};
+    return column.inset(0, theme.scaled(kPadding));
 }
 
 CRect FileList::thumb() const {
