@@ -8,7 +8,7 @@ local kNotePath = folder .. "/note.lua"
 
 local kProgram = 18
 local kMainVolume = 1
-local kSameDecibels = 0.25
+local kSameDecibels = 0.1 -- a semitone of detuning makes about 0.6
 local kDifferentDecibels = 6
 local kSilentEnergy = 1e-3
 local kAudibleDecibels = 30 -- above silence
