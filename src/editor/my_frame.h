@@ -15,6 +15,8 @@ public:
           plugin(plugin) {}
 
 private:
+    std::shared_ptr<void> keepAlive() override { return plugin.keepAlive(); }
+
     void beginEdit(int tag) override {
         if (isParameterIndex(tag))
             plugin.beginEdit(tag);

@@ -24,6 +24,10 @@ public:
     /// Answers whether the key was used.
     virtual bool keyDown(KeyStroke stroke) = 0;
 
+    /// A window that gets its input from the host's own event loop holds this while it serves a message, since the
+    /// host may close the plug-in from within.
+    [[nodiscard]] virtual std::shared_ptr<void> keepAlive() { return nullptr; }
+
 protected:
     ~WindowListener() = default;
 };

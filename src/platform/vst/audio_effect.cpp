@@ -35,9 +35,10 @@ void processEntry(AEffect* descriptor, float** inputs, float** outputs, std::int
 std::intptr_t dispatcherEntry(AEffect* descriptor, EffectOpcode opcode, std::int32_t index, std::intptr_t value,
                               void* ptr, float opt) {
     return guarded(descriptor, [&](AudioEffect& effect) -> std::intptr_t {
+        const auto alive = effect.keepAlive();
         if (opcode != EffectOpcode::Close)
             return effect.dispatcher(opcode, index, value, ptr, opt);
-        delete &effect;
+        effect.close();
         return 1;
     });
 }
@@ -66,6 +67,16 @@ AudioEffect::AudioEffect(HostCallback audioMaster, int numPrograms, int numParam
     descriptor.numPrograms = numPrograms;
     descriptor.numParams = numParams;
     descriptor.object = this;
+}
+
+void AudioEffect::close() {
+    const auto last = std::exchange(remains, nullptr);
+    if (!last)
+        return;
+    last->reset(this);
+    if (editor)
+        editor->close(); // the host still hears the end of a gesture
+    audioMaster = [](auto...) -> std::intptr_t { return 0; };
 }
 
 void AudioEffect::setEditor(std::unique_ptr<AEffEditor> newEditor) {

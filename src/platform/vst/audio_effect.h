@@ -26,6 +26,13 @@ public:
 
     AEffect* getAeffect() { return &descriptor; }
 
+    /// The host's last call; the instance must be on the heap. A host may make it from within a call of ours, so the
+    /// instance falls silent at once but is deleted only when no result of `keepAlive` is left.
+    void close();
+
+    /// To be held by whatever enters from outside and may call the host.
+    [[nodiscard]] std::shared_ptr<void> keepAlive() const { return remains; }
+
     /// Destroys the editor that was set before, if any.
     void setEditor(std::unique_ptr<AEffEditor> newEditor);
     AEffEditor* getEditor() const { return editor.get(); }
@@ -81,6 +88,9 @@ private:
     HostCallback audioMaster;
     std::unique_ptr<AEffEditor> editor;
     ERect editorRect; // the host is given its address
+
+    /// Empty until `close` moves the instance in and lets go of it.
+    std::shared_ptr<std::unique_ptr<AudioEffect>> remains = std::make_shared<std::unique_ptr<AudioEffect>>();
 };
 
 /// Writes as much of `text` as a `char* text` argument has room for.

@@ -143,6 +143,7 @@ KeySet Win32Window::keysDown() {
 LRESULT CALLBACK Win32Window::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     if (auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrA(handle, GWLP_USERDATA))) {
         try {
+            const auto alive = window->listener.keepAlive();
             if (const auto result = window->handleMessage(message, wParam, lParam))
                 return *result;
         } catch (...) {
