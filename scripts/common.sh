@@ -7,9 +7,10 @@ library=$build/Velmora-7NX.so
 
 build_packages=(g++ cmake ninja-build pkgconf libpng-dev zlib1g-dev libx11-dev libstb-dev fonts-liberation
     libcairo2-dev fonts-roboto-unhinted)
-test_packages=(libgtest-dev libgmock-dev amsynth sox xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev amsynth sox xvfb xauth xdotool locales)
 bench_packages=(libbenchmark-dev amsynth)
 host_packages=(ardour qtractor)
+fuzz_packages=(clang libclang-rt-dev)
 format_packages=(clang-format)
 
 announce() {
@@ -69,6 +70,11 @@ build_in() {
 build_release() {
     need_packages "${build_packages[@]}"
     build_in "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCHMARKS=OFF "$@"
+}
+
+# Runs a sanitized program, whose fixed memory layout clashes with the wide address randomisation of newer kernels.
+with_fixed_addresses() {
+    if setarch --addr-no-randomize true 2>/dev/null; then setarch --addr-no-randomize "$@"; else "$@"; fi
 }
 
 # Keeps everything that runs afterwards away from the user's own settings.

@@ -1,7 +1,5 @@
 #include "core/files/sample_file.h"
-#include "platform/os/files.h"
-#include "support/command.h"
-#include "support/temporary_folder.h"
+#include "support/sox_file.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -12,6 +10,7 @@ namespace velmora {
 namespace {
 
 using namespace std::string_literals;
+using test::soxFile;
 using testing::ElementsAre;
 
 constexpr std::string_view kWrongEncoding = "Problem with sample - on 8 , 16 & 24 bit samples";
@@ -21,16 +20,6 @@ constexpr std::string_view kWrongLength = "Problem with sample - sample length w
 ReadResult<SampleBuffer> read(const std::string& type, const std::string& bytes) {
     std::stringbuf file(bytes);
     return type == "wav" ? loadWavSample(file) : loadAiffSample(file);
-}
-
-/// 4000 frames at half scale: 100 Hz on the first channel, 330 Hz on any other.
-std::string soxFile(const std::string& type, const std::string& format) {
-    const test::TemporaryFolder folder;
-    const std::string path = folder / ("tone." + type);
-    const auto sox = test::runCommand("sox -D " + format + " -n " + format + ' ' + test::shellQuoted(path) +
-                                      " synth 4000s sine 100 sine 330 vol 0.5");
-    EXPECT_EQ(sox.status, 0) << sox.output;
-    return readFile(path, 1 << 20).value();
 }
 
 std::string replaced(std::string bytes, std::string_view tag, std::size_t offset, std::string_view with) {
