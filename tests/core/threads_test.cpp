@@ -1,22 +1,15 @@
 // These find most under ThreadSanitizer.
 
+#include "support/repeat_on_a_thread.h"
 #include "support/test_plugin.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace velmora {
 namespace {
 
-/// Repeats `step(round)` on a thread of its own for as long as the result lives.
-template <typename Step>
-std::jthread repeatOnAThread(Step step) {
-    return std::jthread([step](std::stop_token stop) {
-        for (int round = 0; !stop.stop_requested(); ++round)
-            step(round);
-    });
-}
+using test::repeatOnAThread;
 
 TEST(Threads, HostAndEditorMayWorkWhileTheAudioThreadChangesPrograms) {
     test::TestPlugin synth("REAPER");

@@ -158,8 +158,8 @@ std::intptr_t PluginInstance::answer(HostOpcode opcode, int index, void* ptr, fl
         name[host.productString.copy(name, kProductStringLength)] = '\0';
         return 1;
     }
-    case HostOpcode::WantMidi:
-    case HostOpcode::UpdateDisplay: return 1;
+    case HostOpcode::WantMidi: return 1;
+    case HostOpcode::UpdateDisplay: return report(onUpdateDisplay);
     default: return 0;
     }
 }

@@ -94,6 +94,7 @@ public:
     std::function<void(int index, float value)> onAutomate;
     std::function<void(int index)> onBeginEdit;
     std::function<void(int index)> onEndEdit;
+    std::function<void()> onUpdateDisplay;
 
 private:
     static std::intptr_t hostCallback(AEffect*, HostOpcode, std::int32_t index, std::intptr_t value, void* ptr,
