@@ -159,6 +159,11 @@ struct FilterStructures {
 constinit const std::array<FilterSlot::Kernels, 2> FilterSlot::kKernelsByUse = {
     FilterStructures::kernels<Use::Effect>(), FilterStructures::kernels<Use::Voice>()};
 
+float FilterSlot::tickSelfOscillating(FilterType type, float input, float level, bool divideByLevel) {
+    const float size = divideByLevel ? level : 1;
+    return size * clipped(runDriven(type, input / size) * (kSelfOscillationGain * level));
+}
+
 void FilterSlot::retune(FilterSettings newSettings, FilterContext newContext) {
     if (newSettings.type != settings.type) {
         clearMemories();

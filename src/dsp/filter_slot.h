@@ -37,8 +37,8 @@ public:
     /// A voice's filter takes two sub-steps for each sample, and so reaches twice as high as an effect's.
     enum class Use { Effect, Voice };
 
-    FilterSlot() = default;
-    explicit FilterSlot(Use use) : use(use) {}
+    FilterSlot() : FilterSlot(Use::Effect) {}
+    explicit FilterSlot(Use use) : use(use), kernels(&kKernelsByUse[static_cast<int>(use)]) {}
 
     /// Costs only a comparison while nothing changes. A new type starts from rest; `Bypass` changes nothing.
     void updateFilterCoefficients(const FilterSettings& newSettings, const FilterContext& newContext) {
@@ -52,14 +52,9 @@ public:
                      bool divideByLevel = false) {
         if (level < kGateLevel && (!now.oscillatorsOff || level == 0)) [[unlikely]]
             return 0;
-        if (divideByLevel)
-            input /= level;
-        float output = run(type, filterDriveOn ? driven(input) : input);
         if (now.oscillatorsOff) [[unlikely]]
-            output *= kSelfOscillationGain * level;
-        if (!(std::abs(output) <= kClipLevel)) [[unlikely]]
-            output = clip10(recovered(output));
-        return divideByLevel ? output * level : output;
+            return tickSelfOscillating(type, input, level, divideByLevel);
+        return divideByLevel ? level * clipped(runDriven(type, input / level)) : clipped(runDriven(type, input));
     }
 
     /// One sample through the bare filter.
@@ -99,11 +94,17 @@ private:
     static const std::array<Kernels, 2> kKernelsByUse;
     friend struct FilterStructures;
 
-    float run(FilterType type, float input) {
-        return kKernelsByUse[static_cast<int>(use)][static_cast<int>(type)](*this, input);
+    float run(FilterType type, float input) { return (*kernels)[static_cast<int>(type)](*this, input); }
+
+    float runDriven(FilterType type, float input) {
+        return run(type, filterDriveOn ? clip(saturated(input, filterDrive), -1, 1) : input);
     }
 
-    float driven(float input) const { return clip(saturated(input, filterDrive), -1, 1); }
+    float clipped(float output) {
+        if (std::abs(output) <= kClipLevel) [[likely]]
+            return output;
+        return clip10(recovered(output));
+    }
 
     float recovered(float output) {
         if (std::abs(output) < kRunawayLevel) [[likely]]
@@ -112,13 +113,15 @@ private:
         return 0;
     }
 
+    float tickSelfOscillating(FilterType type, float input, float level, bool divideByLevel);
     void retune(FilterSettings newSettings, FilterContext newContext);
     void clearEverything();
     float subSteps() const { return use == Use::Voice ? 2 : 1; }
     float limitedCutoff() const;
     float limitedResonance() const;
 
-    Use use = Use::Effect;
+    Use use;
+    const Kernels* kernels;
     FilterSettings settings;
     FilterContext context;
     Biquad biquad;

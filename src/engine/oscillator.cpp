@@ -82,10 +82,10 @@ void Oscillator::clearLevels() {
     dcBlocker.clear();
 }
 
-float Oscillator::tick(const OscillatorSettings& settings, NoiseGenerator& noise, float osc1, float osc2) {
+float Oscillator::tick(NoiseGenerator& noise, float osc1, float osc2) {
     const auto [operation, osc1Share, osc2Share] = kRoutings[static_cast<int>(settings.modMode)];
-    const float own = operation == Fm ? render(settings, noise, nextModulatedIncrements(), 0)
-                                      : render(settings, noise, increments, operation == Pm ? nextPhaseOffset() : 0);
+    const float own = operation == Fm ? render(noise, nextModulatedIncrements(), 0)
+                                      : render(noise, increments, operation == Pm ? nextPhaseOffset() : 0);
     if (holdTrigger) {
         holdTrigger = false;
         heldSample = own;
@@ -107,7 +107,7 @@ float Oscillator::tick(const OscillatorSettings& settings, NoiseGenerator& noise
     }
 }
 
-float Oscillator::nextNoise(const OscillatorSettings& settings, NoiseGenerator& noise) {
+float Oscillator::nextNoise(NoiseGenerator& noise) {
     if (oscWave == kPinkNoiseWave)
         return pink.pinkNoise(noise);
     if (!settings.oscSyncOn)

@@ -47,6 +47,15 @@ public:
     Ramp<16> linearModRamp; // 0..1
     float subGain = 0;
 
+    /// Makes the decisions that `tick` would otherwise have to make in every frame.
+    void configure(const OscillatorSettings& newSettings) {
+        settings = newSettings;
+        reader.setMode(settings.oversamplingN, settings.spreadOn, settings.overFilterOn);
+        dcBlocker.setGain(settings.dcBlockCoef);
+    }
+
+    OscModMode modMode() const { return settings.modMode; }
+
     /// Selects `wave`, 0..127, band-limited for the pitch of MIDI note `note`, 0..127.
     void setWave(int wave, int note) {
         oscWave = wave;
@@ -82,35 +91,28 @@ public:
     void clearLevels();
 
     /// The voice's sync master has wrapped. Call it on oscillators 2 and 3, whether their sync is on or not.
-    void syncMasterWrapped(const OscillatorSettings& settings) {
+    void syncMasterWrapped() {
         holdTrigger = true;
         if (settings.oscSyncOn)
             setPhases({});
     }
 
     /// One frame of oscillator 1, which nothing modulates.
-    float tick(const OscillatorSettings& settings, NoiseGenerator& noise) {
-        return render(settings, noise, increments, 0);
-    }
+    float tick(NoiseGenerator& noise) { return render(noise, increments, 0); }
 
     /// One frame of oscillator 2 or 3, given this frame's `oscOutMod` of the oscillators before it.
-    float tick(const OscillatorSettings& settings, NoiseGenerator& noise, float osc1, float osc2 = 0);
+    float tick(NoiseGenerator& noise, float osc1, float osc2 = 0);
 
     /// The latest frame before this oscillator's own modulation mode: what later oscillators are modulated by.
     float oscOutMod() const { return unmodulated; }
 
 private:
-    float render(const OscillatorSettings& settings, NoiseGenerator& noise, const WaveReader::Increments& steps,
-                 std::uint32_t phaseOffset) {
-        float value = reader.wave ? reader.read(settings.oversamplingN, settings.spreadOn, settings.overFilterOn, steps,
-                                                phaseOffset)
-                                  : nextNoise(settings, noise);
-        if (dcBlockOn) {
-            dcBlocker.setGain(settings.dcBlockCoef);
+    float render(NoiseGenerator& noise, const WaveReader::Increments& steps, std::uint32_t phaseOffset) {
+        float value = reader.wave ? reader.read(steps, phaseOffset) : nextNoise(noise);
+        if (dcBlockOn)
             value = dcBlocker.highPass(value);
-        }
         if (settings.subOn)
-            value += subGain * WaveReader::readPlain(settings.oversamplingN, *subWave, subPhase, increments[0] / 2);
+            value += subGain * reader.readPlain(*subWave, subPhase, increments[0] / 2);
         return unmodulated = levelRamp.advance() * value;
     }
 
@@ -119,11 +121,12 @@ private:
         subPhase = phases.sub;
     }
 
-    float nextNoise(const OscillatorSettings& settings, NoiseGenerator& noise);
+    float nextNoise(NoiseGenerator& noise);
     std::uint32_t nextPhaseOffset();
     WaveReader::Increments nextModulatedIncrements();
     float nextMixShare(float amount);
 
+    OscillatorSettings settings;
     float unmodulated = 0;
     WaveReader reader;
     WaveReader::Increments increments{};

@@ -26,29 +26,37 @@ struct WaveReader {
     Phases phases{};
     float overFilterState = 0;
 
-    /// One frame of `oversamplingN` sub-steps, a power of two. `phaseOffset` shifts the reads but not the phases.
-    float read(int oversamplingN, bool spreadOn, bool overFilterOn, const Increments& increments,
-               std::uint32_t phaseOffset) {
-        return kernelsFor(oversamplingN).warped[spreadOn][overFilterOn](*this, increments, phaseOffset);
+    /// Picks the loops for frames of `oversamplingN` sub-steps, a power of two.
+    void setMode(int oversamplingN, bool spreadOn, bool overFilterOn) {
+        const Kernels& kernels = kKernels[std::countr_zero(static_cast<unsigned>(oversamplingN))];
+        warpedKernel = kernels.warped[spreadOn][overFilterOn];
+        plainKernel = kernels.plain;
+    }
+
+    /// One frame. `phaseOffset` shifts the reads but not the phases.
+    float read(const Increments& increments, std::uint32_t phaseOffset) {
+        return warpedKernel(*this, increments, phaseOffset);
     }
 
     /// One frame of `table` as it is, from a phase of the caller's.
-    static float readPlain(int oversamplingN, const WaveTable& table, std::uint32_t& phase, std::int32_t increment) {
-        return kernelsFor(oversamplingN).plain(table, phase, increment);
+    float readPlain(const WaveTable& table, std::uint32_t& phase, std::int32_t increment) const {
+        return plainKernel(table, phase, increment);
     }
+
+    using WarpedKernel = float (*)(WaveReader&, const Increments&, std::uint32_t phaseOffset);
+    using PlainKernel = float (*)(const WaveTable&, std::uint32_t& phase, std::int32_t increment);
 
     /// The unrolled loops of one oversampling factor.
     struct Kernels {
-        float (*warped[2][2])(WaveReader&, const Increments&, std::uint32_t phaseOffset);
-        float (*plain)(const WaveTable&, std::uint32_t& phase, std::int32_t increment);
+        WarpedKernel warped[2][2];
+        PlainKernel plain;
     };
 
 private:
     static const std::array<Kernels, std::bit_width(unsigned{kMaxOversampling})> kKernels;
 
-    static const Kernels& kernelsFor(int oversamplingN) {
-        return kKernels[std::countr_zero(static_cast<unsigned>(oversamplingN))];
-    }
+    WarpedKernel warpedKernel = kKernels[0].warped[0][0];
+    PlainKernel plainKernel = kKernels[0].plain;
 };
 
 } // namespace velmora

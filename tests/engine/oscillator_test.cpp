@@ -30,7 +30,10 @@ struct Rig {
         oscillator.levelRamp.jumpTo(1);
     }
 
-    float tick(float osc1 = 0, float osc2 = 0) { return oscillator.tick(settings, noise, osc1, osc2); }
+    float tick(float osc1 = 0, float osc2 = 0) {
+        oscillator.configure(settings);
+        return oscillator.tick(noise, osc1, osc2);
+    }
 
     std::vector<float> play(int frames, float osc1 = 0, float osc2 = 0) {
         std::vector<float> output(frames);
@@ -62,11 +65,14 @@ TEST(WaveReader, EveryUnrolledLoopEqualsThePlainOne) {
     const WaveReader::Increments increments = {170001, 290017, 33331};
     for (int subSteps = 1; subSteps <= kMaxOversampling; subSteps *= 2) {
         for (const auto& [spread, smoothed] : {std::pair(false, false), {false, true}, {true, false}, {true, true}}) {
-            WaveReader fast{waveTables().tableFor(12, 40), &waveTables().phaseWarpTables[100]};
+            WaveReader fast;
+            fast.wave = waveTables().tableFor(12, 40);
+            fast.warp = &waveTables().phaseWarpTables[100];
+            fast.setMode(subSteps, spread, smoothed);
             WaveReader plain = fast;
             for (std::uint32_t frame = 0; frame < 100; ++frame) {
                 const std::uint32_t offset = frame * -70001;
-                ASSERT_NEAR(fast.read(subSteps, spread, smoothed, increments, offset),
+                ASSERT_NEAR(fast.read(increments, offset),
                             readStepByStep(plain, subSteps, spread ? 3 : 1, smoothed, increments, offset), 1e-5f)
                     << subSteps << " sub-steps, spread " << spread << ", smoothed " << smoothed;
             }
@@ -152,7 +158,7 @@ TEST(Oscillator, SampleAndHoldFollowsTheSyncMasterWithoutSync) {
     Rig rig(kSaw, SampleAndHold1);
     rig.oscillator.linearModRamp.jumpTo(1);
     EXPECT_THAT(rig.play(kPeriod / 4 - 1), testing::Each(0));
-    rig.oscillator.syncMasterWrapped(rig.settings);
+    rig.oscillator.syncMasterWrapped();
     EXPECT_THAT(rig.play(10), testing::Each(-0.5f));
 }
 
@@ -162,7 +168,7 @@ TEST(Oscillator, SyncRestartsEveryPhaseAndWhiteNoiseToo) {
         rig.settings.oscSyncOn = rig.settings.spreadOn = rig.settings.subOn = true;
         rig.oscillator.subGain = 1;
         const std::vector<float> first = rig.play(300);
-        rig.oscillator.syncMasterWrapped(rig.settings);
+        rig.oscillator.syncMasterWrapped();
         EXPECT_EQ(rig.play(300), first);
         EXPECT_NE(rig.play(300), first);
     }

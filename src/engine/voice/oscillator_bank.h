@@ -22,13 +22,15 @@ public:
     void tick(NoiseGenerator& noise) {
         auto& [osc1, osc2, osc3] = oscillators;
         advanceSyncMaster();
-        osc1.tick(noise);
-        osc2.tick(noise, osc1.oscOutMod());
-        osc3.tick(noise, osc1.oscOutMod(), osc2.oscOutMod());
+        LevelledSignal sum;
+        osc1.tick(sum, noise);
+        osc2.tick(sum, noise, osc1.oscOutMod());
+        osc3.tick(sum, noise, osc1.oscOutMod(), osc2.oscOutMod());
+        latestMix = sum;
     }
 
     // The mixes of the latest frame. Oscillator 3 is on both sides.
-    LevelledSignal mix() const { return oscillators[0].heard() + side(1); }
+    LevelledSignal mix() const { return latestMix; }
     LevelledSignal side(int index) const { return oscillators[index].heard() + oscillators[2].heard(); }
 
     void writeSources(SourceRecord& sources) const {
@@ -55,6 +57,7 @@ private:
     std::array<VoiceOscillator, kOscillatorCount> oscillators{VoiceOscillator(0), VoiceOscillator(1),
                                                               VoiceOscillator(2)};
     std::uint32_t syncPhase = 0;
+    LevelledSignal latestMix;
 };
 
 } // namespace velmora

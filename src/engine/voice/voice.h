@@ -42,12 +42,22 @@ public:
     /// How the key and the velocity scale the speeds of the free envelopes.
     FreeEnvelopeSpeeds freeEnvelopeSpeeds(const ParamValues& params) const;
 
-    /// The first half of a frame: the control work that is due, and the oscillators. `frameCounter` is the engine's;
-    /// the voice's own ticks count from its start.
-    void renderOscillators(const VoiceContext& context, std::uint32_t frameCounter);
+    /// Counts off one frame of a strum's delay. False once the voice may sound.
+    bool waitsThisFrame() { return strumWait > 0 && strumWait-- > 0; }
 
-    /// The second half: the filters and the amplitude.
-    Stereo finishFrame(const Controls& controls, std::uint32_t frameCounter);
+    // The stages of a frame, in their order. `VoicePool::renderFrame` has the schedule.
+
+    void stepPulseWidths();
+
+    /// The control tick and the filters' tuning, which count their frames from the start of the voice.
+    void runOwnTicks(const VoiceContext& context);
+
+    void updateVoiceLfoRates(const VoiceContext& context);
+    void renderOscillators(NoiseGenerator& noise) { oscillators.tick(noise); }
+    Stereo filterAndAmplify(const Controls& controls);
+
+    /// Makes the latest frame's signals the voice's sources "Osc 1" to "Filter Out".
+    void sampleOutputs();
 
     bool isGated() const { return voiceOn; }
     bool isAudible() const { return voiceOn || envelopes.ampRamp.value > kAudibleLevel; }
@@ -68,9 +78,7 @@ private:
     static constexpr float kReleasingLevel = 0.001f;
 
     void voiceControlTick(const VoiceContext& context);
-    void updateVoiceLfoRates(const VoiceContext& context);
     void stepEnvelopes(const Controls& controls);
-    void stepPulseWidths();
     void tuneFilters(const FilterSwitches& switches, float envelope);
     float panTarget(const ParamValues& params) const;
 
@@ -86,9 +94,9 @@ private:
     float voiceVelocityGain = 0;
     float panSmoothed = 0.5f;
     Stereo unisonPan{1, 1};
+    int strumWait = 0;
 
     // What every frame touches lies together.
-    int strumWait = 0;
     std::uint32_t voiceControlCounter = 0;
     Stereo voiceGain{};
     VoiceEnvelopes envelopes;
@@ -96,38 +104,28 @@ private:
     VoiceFilters filters;
 };
 
-inline void Voice::renderOscillators(const VoiceContext& context, std::uint32_t frameCounter) {
-    if (strumWait > 0) [[unlikely]]
-        return;
-    if (isDue(frameCounter, kFastPeriod))
-        stepPulseWidths();
+inline void Voice::stepPulseWidths() {
+    for (VoiceOscillator& oscillator : oscillators)
+        oscillator.stepPulseWidth();
+}
+
+inline void Voice::runOwnTicks(const VoiceContext& context) {
     if (isDue(voiceControlCounter, kFastPeriod)) {
         if (isDue(voiceControlCounter, kControlPeriod))
             voiceControlTick(context);
         tuneFilters(context.controls.switches().filters, envelopes.filterRamp.advance());
     }
     ++voiceControlCounter;
-    if (isDue(frameCounter, kDecodePeriod)) [[unlikely]]
-        updateVoiceLfoRates(context);
-    oscillators.tick(context.noise);
 }
 
-inline Stereo Voice::finishFrame(const Controls& controls, std::uint32_t frameCounter) {
-    if (strumWait > 0) [[unlikely]] {
-        --strumWait;
-        return {};
-    }
+inline Stereo Voice::filterAndAmplify(const Controls& controls) {
     const Stereo filtered = filters.tick(controls, mod, oscillators);
-    if (isDue(frameCounter, kControlPeriod)) {
-        oscillators.writeSources(voiceModSource);
-        voiceModSource[ModSource::FilterOut] = toUnipolar(filters.filterOut());
-    }
     return filtered * (voiceGain * envelopes.ampRamp.advance());
 }
 
-inline void Voice::stepPulseWidths() {
-    for (VoiceOscillator& oscillator : oscillators)
-        oscillator.stepPulseWidth();
+inline void Voice::sampleOutputs() {
+    oscillators.writeSources(voiceModSource);
+    voiceModSource[ModSource::FilterOut] = toUnipolar(filters.filterOut());
 }
 
 } // namespace velmora

@@ -41,20 +41,14 @@ void VoiceOscillator::controlTick(const Controls& controls, const ModBlock& mod,
     oscOn = switches.oscOn;
     isHeard = oscOn && switches.oscOutputOn;
     output = 0;
-    heardSignal = {};
     if (!oscOn && index > 0)
         return;
 
-    settings = switches.rendering;
-    settings.oversamplingN = controls.oversamplingN();
+    configure(controls, mod);
     const float keyPitch = (switches.oscTrack ? glidePitch : 0) + oscDrift + mod[ModDest::MainPitch];
     updateIncrement(controls, mod, keyPitch);
     updateWave(controls, mod, keyPitch);
     followSlowly(symmetryBase, clampUnit(switches.symmetrySetting + mod[own(ModDest::Symmetry1)]));
-
-    const float subVolume = clampUnit(controls.params[ids().subVolume] + mod[own(ModDest::Sub1)]);
-    oscillator.subGain = subVolumeCurve(subVolume);
-    settings.subOn = subVolume > kLowestSubVolume;
 }
 
 void VoiceOscillator::moveRamps(const Controls& controls, const ModBlock& mod) {
@@ -64,9 +58,9 @@ void VoiceOscillator::moveRamps(const Controls& controls, const ModBlock& mod) {
     const float setting = clampUnit(controls.params[ids().volume] + mod.controllerSum(volume));
     oscillator.levelRamp.moveTo(volumeCurve(setting) * mod[volume]);
 
-    if (isPmOrFm(settings.modMode))
+    if (isPmOrFm(oscillator.modMode()))
         oscillator.pmFmRamp.moveTo(pmFmDepth(modulationAmount(controls, mod)) * mod[own(ModDest::Fm1)]);
-    else if (settings.modMode != OscModMode::Off)
+    else if (oscillator.modMode() != OscModMode::Off)
         oscillator.linearModRamp.moveTo(modulationAmount(controls, mod) * mod[own(ModDest::Fm1)]);
 }
 
@@ -79,12 +73,21 @@ float VoiceOscillator::modulationAmount(const Controls& controls, const ModBlock
     return clampUnit(controls.params[ids().fmAmount] + mod.controllerSum(own(ModDest::Fm1)));
 }
 
+void VoiceOscillator::configure(const Controls& controls, const ModBlock& mod) {
+    const float subVolume = clampUnit(controls.params[ids().subVolume] + mod[own(ModDest::Sub1)]);
+    OscillatorSettings settings = controls.switches().oscillators[index].rendering;
+    settings.oversamplingN = controls.oversamplingN();
+    settings.subOn = subVolume > kLowestSubVolume;
+    oscillator.configure(settings);
+    oscillator.subGain = subVolumeCurve(subVolume);
+}
+
 void VoiceOscillator::updateIncrement(const Controls& controls, const ModBlock& mod, float keyPitch) {
     const OscillatorSwitches& switches = controls.switches().oscillators[index];
     const float ratio = pitchRatio(keyPitch + mod[own(ModDest::Semi1)] + mod[own(ModDest::Fine1)]);
     const std::int32_t increment = truncateToInt(ratio * controls.pitch.oscBaseIncrement(index));
     oscillator.setIncrement(increment, switches.spreadRatioUp, switches.spreadRatioDown);
-    incrementPerFrame = truncateToInt(static_cast<float>(settings.oversamplingN) * static_cast<float>(increment));
+    incrementPerFrame = truncateToInt(static_cast<float>(controls.oversamplingN()) * static_cast<float>(increment));
 }
 
 void VoiceOscillator::updateWave(const Controls& controls, const ModBlock& mod, float keyPitch) {

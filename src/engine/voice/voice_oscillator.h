@@ -41,23 +41,24 @@ public:
         oscillator.setSymmetry(symmetryBase + tables->sineTable[static_cast<int>(pwLfoPhase)] * pwLfoDepth);
     }
 
-    void syncMasterWrapped() { oscillator.syncMasterWrapped(settings); }
+    void syncMasterWrapped() { oscillator.syncMasterWrapped(); }
 
-    /// One frame, given the outputs of the oscillators before this one.
+    /// Adds one frame to `mix`, given the outputs of the oscillators before this one.
     template <typename... Modulators>
-    void tick(NoiseGenerator& noise, Modulators... modulators) {
+    void tick(LevelledSignal& mix, NoiseGenerator& noise, Modulators... modulators) {
         if (!oscOn)
             return;
-        output = oscillator.tick(settings, noise, modulators...);
-        if (isHeard)
-            heardSignal = {output, oscillator.levelRamp.value};
+        output = oscillator.tick(noise, modulators...);
+        mix = mix + heard();
     }
 
     float oscOut() const { return output; }
     float oscOutMod() const { return oscillator.oscOutMod(); }
 
     /// What this oscillator adds to the mix.
-    LevelledSignal heard() const { return heardSignal; }
+    LevelledSignal heard() const {
+        return isHeard ? LevelledSignal{output, oscillator.levelRamp.value} : LevelledSignal{};
+    }
 
     /// The phase that passes in a whole frame. It is kept up while the oscillator is off, as others may sync to it.
     std::uint32_t frameIncrement() const { return incrementPerFrame; }
@@ -67,15 +68,14 @@ private:
     ModDest own(ModDest first) const;
     const OscillatorParams& ids() const { return kOscillatorParams[index]; }
     float modulationAmount(const Controls& controls, const ModBlock& mod) const;
+    void configure(const Controls& controls, const ModBlock& mod);
     void updateIncrement(const Controls& controls, const ModBlock& mod, float keyPitch);
     void updateWave(const Controls& controls, const ModBlock& mod, float keyPitch);
 
     static float pmFmCurve(float amount) { return std::exp2(2.99f * amount) - 1; }
 
     Oscillator oscillator;
-    OscillatorSettings settings;
     float output = 0;
-    LevelledSignal heardSignal;
     bool oscOn = false;
     bool isHeard = false;
     std::uint32_t incrementPerFrame = 0;

@@ -74,20 +74,42 @@ void VoicePool::setSustainPedal(bool down) {
 
 void VoicePool::updateActivity() {
     active.removeIf([](const Voice* voice) { return !voice->isAudible(); });
+    playingIsStale = true;
     if (active.empty())
         return;
     freeRunPhase.sync = active[0]->syncMasterPhase();
     freeRunHasMoved = true;
 }
 
+// Each stage is a long chain of steps that wait for each other. Side by side, the voices' chains overlap.
 Stereo VoicePool::renderFrame(std::uint32_t frameCounter) {
-    // Each stage is a long chain of steps that wait for each other. Side by side, the voices' chains overlap.
-    for (Voice* const voice : active)
-        voice->renderOscillators(context, frameCounter);
+    if (playingIsStale) [[unlikely]]
+        listPlayingVoices();
+    if (isDue(frameCounter, kFastPeriod))
+        for (Voice* const voice : playing)
+            voice->stepPulseWidths();
+    for (Voice* const voice : playing)
+        voice->runOwnTicks(context);
+    if (isDue(frameCounter, kDecodePeriod))
+        for (Voice* const voice : playing)
+            voice->updateVoiceLfoRates(context);
+
+    for (Voice* const voice : playing)
+        voice->renderOscillators(context.noise);
     Stereo sum{};
-    for (Voice* const voice : active)
-        sum = sum + voice->finishFrame(controls, frameCounter);
+    for (Voice* const voice : playing)
+        sum = sum + voice->filterAndAmplify(controls);
+
+    if (isDue(frameCounter, kControlPeriod))
+        for (Voice* const voice : playing)
+            voice->sampleOutputs();
     return sum;
+}
+
+void VoicePool::listPlayingVoices() {
+    playing = active;
+    playing.removeIf([](Voice* voice) { return voice->waitsThisFrame(); });
+    playingIsStale = playing.size() < active.size();
 }
 
 bool VoicePool::holdsSharedEnvelopes() const {
@@ -103,6 +125,7 @@ float VoicePool::voiceLevelSum() const {
 
 void VoicePool::gateOn(Voice& voice, const Note& note) {
     voice.gateOn(note, serial);
+    playingIsStale = true;
     voice.voiceSustainHold = sustainPedal;
     if (!leadVoice)
         leadVoice = &voice;

@@ -58,6 +58,7 @@ public:
     TuningTable tuningTable = equalTemperament();
 
 private:
+    void listPlayingVoices();
     void gateOn(Voice& voice, const Note& note);
     void aim(Voice& voice, const Note& note);
     void prime(Voice& voice, const Note& note, bool isNewNote);
@@ -68,6 +69,8 @@ private:
     Controls& controls;
     VoiceContext context;
     FixedList<Voice*, kVoiceCount> active;
+    FixedList<Voice*, kVoiceCount> playing; // the active voices but those that wait for their turn in a strum
+    bool playingIsStale = false;
     std::optional<float> lastPitch;
     FreeRunPhases freeRunPhase;
     bool freeRunHasMoved = false;
