@@ -1,51 +1,55 @@
+// The editor in a window that exists only in memory, at both sizes.
+
 #include "editor/layout/filter_section.h"
-#include "support/temporary_settings.h"
+#include "figures.h"
 #include "support/test_editor.h"
 
-#include <benchmark/benchmark.h>
-
-namespace velmora::test {
+namespace velmora::bench {
 namespace {
 
-layout::SkinSize skinOf(const benchmark::State& state) {
-    return state.range() ? layout::SkinSize::Big : layout::SkinSize::Normal;
+using layout::SkinSize;
+using test::TestEditor;
+
+std::string titled(const char* what, SkinSize size) {
+    return what + std::string(size == SkinSize::Big ? ", big" : ", normal size");
 }
 
-/// From nothing to the first full picture. It should take at most 100 ms.
-void editorOpen(benchmark::State& state) {
-    const TemporarySettings settings;
-    TestEditor test(skinOf(state));
-    for (auto _ : state) {
+/// From nothing to the first full picture.
+void opening(benchmark::State& state, SkinSize size) {
+    TestEditor test(size);
+    const double seconds = meanSeconds(state, [&] {
         test.plugin.closeEditor();
         test.editor().open(nullptr);
-    }
+    });
+    report(state, {{titled("Opening", size), seconds * 1e3, "ms", atMost(100)}});
 }
+BENCHMARK_CAPTURE(opening, normal, SkinSize::Normal);
+BENCHMARK_CAPTURE(opening, big, SkinSize::Big);
 
-/// With nothing changed and the mouse on a knob. It should draw nothing and take at most 50 microseconds.
-void editorIdle(benchmark::State& state) {
-    const TemporarySettings settings;
-    TestEditor test(skinOf(state));
+/// With the mouse on a knob.
+void idle(benchmark::State& state, SkinSize size) {
+    TestEditor test(size);
     test.user().hover(test.at(layout::filterKnobLayout[1]));
     test.pass();
     test.window().presented.clear();
-    for (auto _ : state)
-        test.pass(15);
-    state.counters["drawn"] = static_cast<double>(test.window().presented.size());
+    const double seconds = meanSeconds(state, [&] { test.pass(15); });
+    report(state, {{titled("An idle call with nothing changed", size), seconds * 1e6, "microseconds", atMost(50)},
+                   {"", static_cast<double>(test.window().presented.size()), "areas drawn", atMost(0)}});
 }
+BENCHMARK_CAPTURE(idle, normal, SkinSize::Normal);
+BENCHMARK_CAPTURE(idle, big, SkinSize::Big);
 
-void editorIdleUnderAutomation(benchmark::State& state) {
-    const TemporarySettings settings;
-    TestEditor test(skinOf(state));
+void idleUnderAutomation(benchmark::State& state, SkinSize size) {
+    TestEditor test(size);
     int step = 0;
-    for (auto _ : state) {
+    const double seconds = meanSeconds(state, [&] {
         test.hostSets(Param::FilterFrequency, static_cast<float>(++step % 100) / 100);
         test.window().presented.clear();
-    }
+    });
+    report(state, {{titled("An idle call while the host turns a knob", size), seconds * 1e6, "microseconds"}});
 }
-
-BENCHMARK(editorOpen)->ArgName("big")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(editorIdle)->ArgName("big")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(editorIdleUnderAutomation)->ArgName("big")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(idleUnderAutomation, normal, SkinSize::Normal);
+BENCHMARK_CAPTURE(idleUnderAutomation, big, SkinSize::Big);
 
 } // namespace
-} // namespace velmora::test
+} // namespace velmora::bench

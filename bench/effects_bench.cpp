@@ -1,12 +1,11 @@
 // Each effect type alone in a chain at 48 kHz, with sound passing and the control updates included.
 
 #include "dsp/noise.h"
+#include "figures.h"
 #include "params/names.h"
 #include "support/fx_rig.h"
 
-#include <benchmark/benchmark.h>
-
-namespace velmora {
+namespace velmora::bench {
 namespace {
 
 using test::FxRig;
@@ -30,35 +29,14 @@ void effect(benchmark::State& state) {
     const auto type = static_cast<FxType>(state.range(0));
     FxRig rig(type, knobsFor(type));
     NoiseGenerator noise;
-    for (auto _ : state)
+    const double seconds = meanSeconds(state, [&] {
         for (int frame = 0; frame < kBlockSize; ++frame)
             benchmark::DoNotOptimize(rig.step(Stereo{noise.white(), noise.white()} * 0.3f));
-
-    state.SetLabel(std::string(FxTypeLongNames[state.range(0)]));
-    state.counters["x real time"] =
-        benchmark::Counter(kBlockSize * rig.context.invSampleRate, benchmark::Counter::kIsIterationInvariantRate);
+    });
+    report(state, {{std::string(FxTypeLongNames[state.range(0)]), kBlockSize * rig.context.invSampleRate / seconds,
+                    "x real time", atLeast(250)}});
 }
-BENCHMARK(effect)->DenseRange(0, kFxTypeCount - 1)->Unit(benchmark::kMicrosecond);
-
-/// What a program change costs the effects, with the types that take longest to set up.
-void resetAllSlots(benchmark::State& state, FxType type) {
-    FxRig rig(type, kLivelyKnobs);
-    for (auto _ : state) {
-        for (int slot = 0; slot < kFxSlotCount; ++slot)
-            rig.chain.resetFxSlot(slot, type, rig.context);
-        rig.chain.updateFxSlots(rig.params, rig.offsets, rig.context, true);
-    }
-}
-BENCHMARK_CAPTURE(resetAllSlots, cabinet, FxType::Cabinet)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(resetAllSlots, vocoder, FxType::Vocoder)->Unit(benchmark::kMicrosecond);
-
-void createChain(benchmark::State& state) {
-    for (auto _ : state) {
-        FxChain chain;
-        benchmark::DoNotOptimize(chain);
-    }
-}
-BENCHMARK(createChain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(effect)->DenseRange(1, kFxTypeCount - 1)->MinTime(0.2);
 
 } // namespace
-} // namespace velmora
+} // namespace velmora::bench
