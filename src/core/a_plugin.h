@@ -109,7 +109,6 @@ public:
 
     /// True from a selection until the audio thread has applied it, so for as long as the host does not process.
     bool isProgramChangePending() const { return programFlags.programChangePending; }
-    void clearProgramChangePending() { programFlags.programChangePending = false; }
 
     // Settings and MIDI learning (a_plugin_settings.cpp)
     Settings& settings() { return userSettings; }

@@ -1,5 +1,6 @@
 #include "editor/editor_window.h"
 
+#include "editor/layout/main_screen.h"
 #include "editor/screens/about_screen.h"
 #include "editor/screens/manager_screen.h"
 #include "editor/sections/advanced_panel.h"
@@ -60,6 +61,7 @@ EditorWindow::EditorWindow(APlugin& plugin, layout::SkinSize size, void* parentW
       frame(plugin, size, parentWindow),
       parameterMenu(plugin, frame, helpScreen, clock()),
       stepper(plugin, clock),
+      presetKeys(frame, stepper, clock),
       pacing(clock) {
     buildMainScreen(clock);
     add<AboutScreen>(frame, navigation);
@@ -86,7 +88,7 @@ void EditorWindow::buildMainScreen(const Clock& clock) {
     add<OscillatorSection>(screen, stepper);
     add<FilterSection>(screen);
     add<PitchSection>(screen);
-    mainSection = &add<MainSection>(screen, navigation);
+    mainSection = &add<MainSection>(screen, navigation, helpScreen);
 }
 
 void EditorWindow::idle() {
@@ -122,8 +124,9 @@ void EditorWindow::onWheel(float distance) {
 }
 
 // The control's binding has acted already.
-void EditorWindow::valueChanged(CControl&) {
-    helpScreen.hideHelpScreen();
+void EditorWindow::valueChanged(CControl& control) {
+    if (control.getTag() != layout::kManualButton.tag)
+        helpScreen.hideHelpScreen();
     takeNotifications();
     refreshAllControls();
 }

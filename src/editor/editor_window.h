@@ -52,10 +52,10 @@ private:
     Skin skin;
     ControlLook controlLook;
     myFrame frame;
-    velmoraHelpScreen helpScreen{skin};
+    velmoraHelpScreen helpScreen{skin, plugin.settings()};
     ParameterMenu parameterMenu;
     Stepper stepper;
-    PresetKeys presetKeys{frame, stepper};
+    PresetKeys presetKeys;
     IdlePacing pacing;
 
     Navigation navigation;

@@ -8,6 +8,14 @@ enum class Screen { Main, About, Manager };
 
 /// Which screen and which of the swap panels the user has chosen. Every opening starts from these values.
 struct Navigation {
+    void showMainScreen() { screen = Screen::Main; }
+    void showAboutScreen() { screen = Screen::About; }
+    void showManagerScreen() { screen = Screen::Manager; }
+    void showModPanel() { modPanelChosen = true; }
+    void showArpPanel() { modPanelChosen = false; }
+    void showPresetPanel() { advancedPanelChosen = false; }
+    void showAdvancedPanel() { advancedPanelChosen = true; }
+
     Screen screen = Screen::Main;
     bool modPanelChosen = true;
     bool advancedPanelChosen = false;
@@ -37,22 +45,18 @@ protected:
 /// A panel that fills the window while the navigation names it.
 class ScreenPanel : public Panel {
 public:
-    ScreenPanel(const SectionContext& context, CFrame& frame, Navigation& navigation, Screen screen,
+    ScreenPanel(const SectionContext& context, CFrame& frame, const Navigation& navigation, Screen screen,
                 layout::SkinImage image)
         : Panel(context, frame, layout::pixelsOf(layout::kWholeWindow, context.skin.size())),
           navigation(navigation),
           screen(screen),
           image(image) {}
 
-protected:
-    void showMainScreen() { navigation.screen = Screen::Main; }
-
-    Navigation& navigation;
-
 private:
     bool isChosen() const override { return navigation.screen == screen; }
     layout::SkinImage backgroundImage() const override { return image; }
 
+    const Navigation& navigation;
     Screen screen;
     layout::SkinImage image;
 };

@@ -34,18 +34,18 @@ bool PresetKeys::onKeyDown(Key key) {
 }
 
 void PresetKeys::pollPresetKeys() {
-    // What we know ourselves comes first, because asking the system takes far longer than the rest of idle.
     if (!isUnderMouse() || frame.getModalView() || frame.dialogs().modalDialogOpen()) {
         keyLatch = true;
         return;
     }
-    if (!isInFront())
+    if (!frame.getSystemWindow() || !pollThrottle.admit())
         return;
 
+    // Each question to the system takes longer than the rest of idle, and `isInFront` asks several.
     const KeySet down = frame.getSystemWindow()->keysDown();
     const auto found = std::ranges::find_if(kKeySteps, [down](const KeyStep& step) { return down.contains(step.key); });
     const bool isKeyDown = found != kKeySteps.end();
-    if (isKeyDown && !keyLatch)
+    if (isKeyDown && !keyLatch && isInFront())
         found->take(stepper);
     keyLatch = isKeyDown;
 }

@@ -12,10 +12,8 @@ inline std::string programLabel(const APlugin& plugin, int program) {
 
 /// Selects a program as the user's choice. Choosing the current one again keeps its edits.
 inline void chooseProgram(APlugin& plugin, int program) {
-    if (program == plugin.getProgram())
-        return;
-    plugin.clearProgramChangePending();
-    plugin.setProgram(program);
+    if (program != plugin.getProgram())
+        plugin.setProgram(program);
 }
 
 } // namespace velmora

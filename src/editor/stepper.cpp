@@ -8,17 +8,17 @@
 namespace velmora {
 
 void Stepper::stepPreset(int delta) {
-    if (mayStep())
+    if (throttle.admit())
         chooseProgram(plugin, (plugin.getProgram() + delta + kProgramCount) % kProgramCount);
 }
 
 void Stepper::stepBank(int delta) {
-    if (mayStep())
+    if (throttle.admit())
         plugin.loadFactoryBank(std::clamp(plugin.getFactoryBankIndex() + delta, 0, kFactoryBankCount - 1));
 }
 
 void Stepper::stepOscWave(int oscillator, int delta) {
-    if (!mayStep())
+    if (!throttle.admit())
         return;
     const Param type = kOscillatorParams[oscillator].type;
     const int wave = std::clamp(plugin.params().choice(type) + delta, 0, kWaveCount - 1);

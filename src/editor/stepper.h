@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// The steps of the arrow buttons and keys. They share one throttle, so a bouncing key steps only once.
+/// The steps of the arrow buttons and keys. They share one throttle, so a bouncing key steps only once. None waits for
+/// the engine to take up the last program, because many hosts stop processing while nothing plays.
 class Stepper {
 public:
     Stepper(APlugin& plugin, Clock clock) : plugin(plugin), throttle(std::move(clock), kInterval) {}
@@ -17,8 +18,6 @@ public:
 
 private:
     static constexpr std::uint32_t kInterval = 500;
-
-    bool mayStep() { return !plugin.isProgramChangePending() && throttle.admit(); }
 
     APlugin& plugin;
     Throttle throttle;

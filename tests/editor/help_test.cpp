@@ -12,21 +12,37 @@
 namespace velmora::test {
 namespace {
 
-class Help : public BothSizes {
+/// Comes before the plug-in, which reads the setting once.
+struct ManualSetting {
+    ManualSetting() { regWriteString("Help", manual); }
+
+    const TemporaryFolder folder;
+    const std::string manual = folder / "my manual.pdf";
+};
+
+class Help : protected ManualSetting, public BothSizes {
 protected:
     velmoraHelpScreen& screen() { return dynamic_cast<velmoraHelpScreen&>(*frame().getViews().back()); }
     CRect area() { return screen().frameRect(); }
     void askAbout(CPoint control) { pick(control, {"Help"}, kRightButton); }
+    std::string pageText() {
+        std::string text;
+        for (const auto& row : screen().layOut(frame().systemFont()))
+            text += row.text;
+        return text;
+    }
     void pageBack() { click(area().topLeft() + CPoint{5, 5}); }
     void pageOn() { click({area().right - 5, area().top + 5}); }
 };
 
 TEST_P(Help, EveryPageFitsItsScreen) {
+    replaceFile(manual, "");
     askAbout(at(oscKnobLayout[24]));
     const SystemFont& typeface = frame().systemFont();
     for (int page = 1; page <= kHelpPageCount; ++page, pageOn()) {
         const auto rows = screen().layOut(typeface);
         EXPECT_THAT(std::string(rows.front().text), testing::HasSubstr(std::to_string(page).append("/23")));
+        EXPECT_THAT(pageText(), testing::ContainsRegex("manual|maunal|Manual")) << "page " << page;
         EXPECT_LE(rows.back().rect.bottom, area().height()) << "page " << page;
         for (const auto& row : rows) {
             const std::string_view text = row.text.substr(0, row.text.find_last_not_of(' ') + 1);
@@ -81,28 +97,35 @@ TEST_P(Help, IsOnTopAfterTheMainScreenHasChanged) {
     EXPECT_EQ(frame().getCurrentView(), &screen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, Help, kBothSizes, sizeName);
+TEST_P(Help, StandsInForAMissingManualAndSendsNobodyThere) {
+    click(at(kManualButton));
+    ASSERT_TRUE(screen().isVisible());
+    for (int page = 1; page <= kHelpPageCount; ++page, pageOn()) {
+        EXPECT_EQ(screen().getHelpPage(), page);
+        EXPECT_THAT(pageText(), testing::Not(testing::ContainsRegex("manual|maunal|Manual")));
+    }
+    click(at(kManualButton));
+    EXPECT_FALSE(screen().isVisible());
+}
 
-TEST(Manual, GoesToTheDesktopsOpenerOnceItCanBeRead) {
-    const TemporaryFolder folder;
-    const std::string manual = folder / "my manual.pdf";
+TEST_P(Help, TheManualGoesToTheDesktopsOpenerOnceItCanBeRead) {
     replaceFile(folder / "xdg-open", "#!/bin/sh\necho \"$1\" >> \"${0%/*}/opened\"\n");
     std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
-    regWriteString("Help", manual);
-    TestEditor test;
 
     const std::string searchPath = std::getenv("PATH");
     setenv("PATH", (folder.path() + ':' + searchPath).c_str(), 1);
-    test.click(test.at(kManualButton));
+    click(at(kManualButton));
     replaceFile(manual, "");
-    test.click(test.at(kManualButton));
+    click(at(kManualButton));
     setenv("PATH", searchPath.c_str(), 1);
 
-    const auto opened = [&folder] { return readFile(folder / "opened", 1000).value_or(""); };
+    const auto opened = [this] { return readFile(folder / "opened", 1000).value_or(""); };
     for (int tries = 0; tries < 1000 && opened().empty(); ++tries)
         usleep(10'000);
     EXPECT_EQ(opened(), manual + '\n');
 }
+
+INSTANTIATE_TEST_SUITE_P(Editor, Help, kBothSizes, sizeName);
 
 } // namespace
 } // namespace velmora::test

@@ -70,6 +70,35 @@ TEST_F(Programs, StepsWrapProgramsStopAtTheLastBankAndComeAtMostTwiceASecond) {
     EXPECT_EQ(labelAt(right(kBankMenu)), FactoryBankNames[2]);
 }
 
+TEST_F(Programs, StepsWorkWhileTheHostDoesNotProcess) {
+    click(right(kBankUpButton));
+    click(right(kProgramUpButton));
+    click(right(kProgramUpButton));
+    hostChooses(Param::Osc1Type, 5);
+    click(at(oscArrowLayout[9]));
+    ASSERT_TRUE(plugin->isProgramChangePending());
+
+    settle();
+    EXPECT_EQ(plugin->getFactoryBankIndex(), 1);
+    EXPECT_EQ(plugin.getProgram(), 2);
+    EXPECT_EQ(choice(Param::Osc1Type), 6);
+}
+
+TEST_F(Programs, PollingAsksTheSystemLittleAndStillCatchesAQuickTap) {
+    plugin->settings().set(Option::Key, true);
+    user().hover(background());
+    const auto idleFor = [this](int milliseconds) {
+        for (int call = 0; call < milliseconds; ++call)
+            pass(1);
+    };
+    idleFor(1000);
+    EXPECT_LE(window().questionCount, 41);
+
+    window().keys.insert(Key::Down);
+    idleFor(40);
+    EXPECT_EQ(plugin.getProgram(), 1);
+}
+
 TEST_F(Programs, PolledKeysStepOncePerPressAndOnlyOverTheEditor) {
     const auto hold = [this](std::initializer_list<Key> keys) {
         window().keys = {};
@@ -97,6 +126,7 @@ TEST_F(Programs, PolledKeysStepOncePerPressAndOnlyOverTheEditor) {
     window().inFront = false;
     EXPECT_EQ(hold({Key::Up}), 97);
     window().inFront = true;
+    hold({});
     user().click(at(kPlayModeMenu));
     EXPECT_EQ(hold({Key::Up}), 97);
     EXPECT_TRUE(editor().onKeyDown({.virt = VirtualKey::Escape}));

@@ -14,14 +14,22 @@ struct FakeWindow final : Window {
     void pumpEvents() override {}
     void present(const CRect& area) override { presented.push_back(area); }
     void setKeyboardFocus(bool wanted) override { hasFocus = wanted; }
-    bool isInFront() override { return inFront; }
-    KeySet keysDown() override { return keys; }
+    bool isInFront() override { return answer(inFront); }
+    KeySet keysDown() override { return answer(keys); }
     Dialogs* systemDialogs() override { return nullptr; }
 
     std::vector<CRect> presented;
     bool hasFocus = false;
     bool inFront = true;
     KeySet keys;
+    int questionCount = 0;
+
+private:
+    template <typename Answer>
+    Answer answer(Answer value) {
+        ++questionCount;
+        return value;
+    }
 };
 
 } // namespace velmora::test

@@ -7,7 +7,6 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kMaxLabelLength = 255;
-constexpr int kFontSizes[] = {11, 12, 14, 14};
 
 } // namespace
 
@@ -47,8 +46,7 @@ CColor zephTextButton::textColor() const {
 }
 
 CFont zephTextButton::textFont() const {
-    const bool listed = style.fontSize >= 0 && style.fontSize < std::ssize(kFontSizes);
-    return listed ? CFont{kFontSizes[style.fontSize]} : BitmapFont(host.look()).systemFont();
+    return style.fontSize ? CFont{*style.fontSize} : BitmapFont(host.look()).systemFont();
 }
 
 MouseResult zephTextButton::onMouseDown(CPoint, Buttons buttons) {

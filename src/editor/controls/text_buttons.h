@@ -3,6 +3,7 @@
 #include "editor/controls/bitmap_font.h"
 #include "platform/gui/basic_controls.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,7 +17,7 @@ struct TextButtonStyle {
     bool centerText = true;
     bool systemFont = false; // only then do the next two count
     TextInk ink = TextInk::Display;
-    int fontSize = 0; // 0..3: 11, 12, 14 and 14 pixels
+    std::optional<int> fontSize = {}; // in pixels; without one the text grows with the skin
 };
 
 /// A text over whatever lies behind it. It reports 1 when pressed and 0 when released.

@@ -4,6 +4,8 @@
 #include "editor/help/help_index.h"
 #include "editor/layout/help_screen.h"
 #include "platform/gui/frame.h"
+#include "platform/os/files.h"
+#include "platform/os/shell.h"
 
 namespace velmora {
 namespace {
@@ -31,14 +33,28 @@ std::string_view takeRow(std::string_view& text, int width, CFont font, const Sy
 
 } // namespace
 
-velmoraHelpScreen::velmoraHelpScreen(Skin& skin) : CParamDisplay({}, nullptr, kNoParameterTag), skin(skin) {
+velmoraHelpScreen::velmoraHelpScreen(Skin& skin, const Settings& settings)
+    : CParamDisplay({}, nullptr, kNoParameterTag), skin(skin), settings(settings) {
     hideHelpScreen();
 }
 
+bool velmoraHelpScreen::hasManual() const {
+    return isReadableFile(settings.helpFilePath());
+}
+
+void velmoraHelpScreen::openManual() {
+    if (hasManual())
+        openWithShell(settings.helpFilePath());
+    else if (isVisible())
+        hideHelpScreen();
+    else
+        showHelpScreen(1, getFrame()->getViewSize().centre() - helpBackground().bounds().centre());
+}
+
 void velmoraHelpScreen::showHelpScreen(int newPage, CPoint corner) {
-    const CBitmap& helpBackground = skin.bitmap(layout::SkinImage::HelpBackground);
-    setBackground(&helpBackground);
-    setViewSize(helpBackground.bounds().moved(corner).movedInto(getFrame()->getViewSize()));
+    pointsToManual = hasManual();
+    setBackground(&helpBackground());
+    setViewSize(helpBackground().bounds().moved(corner).movedInto(getFrame()->getViewSize()));
     setHelpPage(newPage);
     setVisible(true);
 }
@@ -49,7 +65,10 @@ void velmoraHelpScreen::setHelpPage(int newPage) {
 }
 
 std::vector<velmoraHelpScreen::Row> velmoraHelpScreen::layOut(const SystemFont& typeface) const {
-    const std::vector<std::string_view> lines = helpPageLines(page);
+    std::vector<std::string_view> lines = helpPageLines(page);
+    if (page != 0 && !pointsToManual)
+        lines.pop_back(); // every topic ends by sending the reader there
+
     const int right = getViewSize().width();
     std::vector<Row> rows{
         {lines.front(), {kMargin, 0, right, kHelpTitleHeight}, {getFont().size, true}, TextAlign::Center}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings.h"
 #include "editor/skin.h"
 #include "platform/gui/basic_controls.h"
 
@@ -19,7 +20,10 @@ public:
     };
 
     /// It starts hidden.
-    explicit velmoraHelpScreen(Skin& skin);
+    velmoraHelpScreen(Skin& skin, const Settings& settings);
+
+    /// Opens the file that the "Help" setting names. Without one, these pages are the manual: it shows or hides them.
+    void openManual();
 
     /// Puts the top left corner at `corner`, or as near to it as the window allows.
     void showHelpScreen(int page, CPoint corner);
@@ -35,10 +39,14 @@ public:
     MouseResult onMouseDown(CPoint where, Buttons buttons) override;
 
 private:
+    const CBitmap& helpBackground() { return skin.bitmap(layout::SkinImage::HelpBackground); }
+    bool hasManual() const;
     void turnPage(int delta);
 
     Skin& skin;
+    const Settings& settings;
     int page = 0;
+    bool pointsToManual = false;
 };
 
 } // namespace velmora

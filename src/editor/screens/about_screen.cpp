@@ -25,7 +25,7 @@ constexpr std::pair<LayoutEntry, Option> kOptionSwitches[] = {
     {kCaptureSwitch, Option::Capture},
 };
 
-constexpr int kLargeFont = 3;
+constexpr int kVersionFontSize = 14;
 
 std::string versionLine(int version) {
     const auto part = [version](int shift) { return std::to_string(version >> shift & 0xFF); };
@@ -36,8 +36,10 @@ std::string versionLine(int version) {
 
 AboutScreen::AboutScreen(const SectionContext& context, CFrame& frame, Navigation& navigation)
     : ScreenPanel(context, frame, navigation, Screen::About, SkinImage::AboutBackground) {
-    create<CKickButton>(rectOf(kAboutBackButton), &host, kAboutBackButton.tag).onPress([this] { showMainScreen(); });
-    createTextButton(kVersionDisplay, {.systemFont = true, .ink = TextInk::Grey, .fontSize = kLargeFont})
+    create<CKickButton>(rectOf(kAboutBackButton), &host, kAboutBackButton.tag).onPress([&navigation] {
+        navigation.showMainScreen();
+    });
+    createTextButton(kVersionDisplay, {.systemFont = true, .ink = TextInk::Grey, .fontSize = kVersionFontSize})
         ->setLabel(versionLine(plugin.getVendorVersion()));
     for (const auto& [entry, option] : kOptionSwitches)
         createOptionSwitch(entry, option);
@@ -67,7 +69,7 @@ void AboutScreen::createMidiChannelMenu() {
 }
 
 void AboutScreen::createTuningControls() {
-    const TextButtonStyle style{.systemFont = true, .fontSize = skin.size() == SkinSize::Big ? kLargeFont : 0};
+    const TextButtonStyle style{.systemFont = true};
     createKickButton(kTuningResetButton).onPress([this] { plugin.resetTuning(); });
     createTextButton(kTuningNameDisplay, style)
         .onPress([this] { plugin.loadTuningFile(dialogs()); })

@@ -46,7 +46,7 @@ ManagerScreen::ManagerScreen(const SectionContext& context, CFrame& frame, Navig
         createProgramCell(program);
     createMorphStore(kStoreMorphAButton, kStoredMorphADisplay, plugin.storedMorphA);
     createMorphStore(kStoreMorphBButton, kStoredMorphBDisplay, plugin.storedMorphB);
-    createKickButton(kManagerBackButton).onPress([this] { showMainScreen(); });
+    createKickButton(kManagerBackButton).onPress([&navigation] { navigation.showMainScreen(); });
 }
 
 void ManagerScreen::createProgramCell(int program) {

@@ -9,7 +9,7 @@ using namespace layout;
 
 AdvancedPanel::AdvancedPanel(const SectionContext& context, CViewContainer& screen, Navigation& navigation)
     : Panel(context, screen, pixelsOf(kLowerRightPanel, context.skin.size())), navigation(navigation) {
-    createKickButton(kToPresetButton).onPress([&navigation] { navigation.advancedPanelChosen = false; });
+    createKickButton(kToPresetButton).onPress([&navigation] { navigation.showPresetPanel(); });
     for (const LayoutEntry& entry : advancedKnobLayout)
         createKnob(entry);
     createOptionMenu(kOversamplingMenu);

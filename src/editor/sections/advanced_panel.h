@@ -13,7 +13,7 @@ private:
     bool isChosen() const override { return navigation.advancedPanelChosen; }
     layout::SkinImage backgroundImage() const override { return layout::SkinImage::AdvancedPanel; }
 
-    Navigation& navigation;
+    const Navigation& navigation;
 };
 
 } // namespace velmora

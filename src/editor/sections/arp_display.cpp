@@ -99,20 +99,21 @@ void zephArpDisplay::onMouseMoved(CPoint where, Buttons buttons) {
     if (!drag)
         return;
     // Up and right both raise the value.
-    const auto distance = static_cast<float>(drag->startPoint.y - where.y + where.x - drag->startPoint.x);
+    const auto distance = static_cast<float>(drag->dragStartPoint.y - where.y + where.x - drag->dragStartPoint.x);
     if (buttons.shift && !drag->fine) {
-        const float fineStep = drag->step / kFineFactor;
-        drag->startValue += (drag->step - fineStep) * distance;
-        drag->step = fineStep;
+        const float fineStep = drag->dragStep / kFineFactor;
+        drag->dragValue += (drag->dragStep - fineStep) * distance;
+        drag->dragStep = fineStep;
     }
     drag->fine = buttons.shift;
-    plugin.setDisplayParameter(indexOf(drag->param), std::clamp(drag->startValue + distance * drag->step, 0.0f, 1.0f));
+    const float value = std::clamp(drag->dragValue + distance * drag->dragStep, 0.0f, 1.0f);
+    plugin.setDisplayParameter(indexOf(drag->dragParameter), value);
     notifyListener();
 }
 
 void zephArpDisplay::onMouseUp(CPoint, Buttons) {
     if (const auto ended = std::exchange(drag, std::nullopt))
-        getFrame()->endEdit(indexOf(ended->param));
+        getFrame()->endEdit(indexOf(ended->dragParameter));
 }
 
 void zephArpDisplay::select(int first, int last) {

@@ -26,10 +26,10 @@ public:
 
 private:
     struct Drag {
-        Param param;
-        CPoint startPoint;
-        float startValue;
-        float step; // value per pixel
+        Param dragParameter;
+        CPoint dragStartPoint;
+        float dragValue; // at the start point
+        float dragStep;  // value per pixel
         bool fine;
     };
 

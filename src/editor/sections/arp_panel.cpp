@@ -12,7 +12,7 @@ ArpPanel::ArpPanel(const SectionContext& context, CViewContainer& screen, Naviga
     : Panel(context, screen, pixelsOf(kLowerLeftPanel, context.skin.size())),
       navigation(navigation),
       arpDisplay(createArpDisplay()) {
-    createKickButton(kToModButton).onPress([&navigation] { navigation.modPanelChosen = true; });
+    createKickButton(kToModButton).onPress([&navigation] { navigation.showModPanel(); });
     for (const LayoutEntry& entry : arpKnobLayout)
         createKnob(entry);
     for (const LayoutEntry& entry : {kArpSyncSwitch, kArpLatchSwitch, kArpKeyEntrySwitch})
@@ -40,19 +40,19 @@ zephArpDisplay& ArpPanel::createArpDisplay() {
 }
 
 void ArpPanel::createSnapshotMenu() {
-    createMenu(kSnapshotMenu, namesOf("Off", "On", "Set"))
+    constexpr auto SnapshotModeNames = namesOf("Off", "On", "Set");
+    createMenu(kSnapshotMenu, SnapshotModeNames)
         .onChange([this](COptionMenu& menu) { plugin.setSnapshotMode(static_cast<SnapshotMode>(menu.getCurrent())); })
         .onRefresh([this](COptionMenu& menu) { menu.setValue(static_cast<float>(plugin.getSnapshotMode())); });
 }
 
 void ArpPanel::createArpFileMenu() {
-    createFileMenu(kArpFileMenu, {
-                                     {"Load Arp", [this] { plugin.loadArp(dialogs()); }},
-                                     {"Save Arp", [this] { plugin.saveArp(dialogs()); }},
-                                     {"Copy Arp", [this] { plugin.copyArp(); }},
-                                     {"Paste Arp", [this] { plugin.pasteArp(); }},
-                                     {"Clear Arp", [this] { plugin.clearArp(); }},
-                                 });
+    const std::vector<Command> ArpFileMenuItems{
+        {"Load Arp", [this] { plugin.loadArp(dialogs()); }}, {"Save Arp", [this] { plugin.saveArp(dialogs()); }},
+        {"Copy Arp", [this] { plugin.copyArp(); }},          {"Paste Arp", [this] { plugin.pasteArp(); }},
+        {"Clear Arp", [this] { plugin.clearArp(); }},
+    };
+    createFileMenu(kArpFileMenu, ArpFileMenuItems);
 }
 
 } // namespace velmora

@@ -21,7 +21,7 @@ private:
     void createSnapshotMenu();
     void createArpFileMenu();
 
-    Navigation& navigation;
+    const Navigation& navigation;
     zephArpDisplay& arpDisplay;
 };
 

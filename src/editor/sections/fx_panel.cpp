@@ -37,8 +37,8 @@ FxPanel::FxPanel(const SectionContext& context, CViewContainer& screen, Clock cl
 void FxPanel::refresh() {
     rebuildFxPanel();
     for (int knob = 0; knob < kFxKnobCount; ++knob) {
-        typeKnobs[knob]->setVisible(knob < fxPanelContent(shownType).knobCount);
-        typeKnobs[knob]->setBackground(&skin.bitmap(fxPanelContent(shownType).knobImage(knob)));
+        fxKnobs[knob]->setVisible(knob < fxPanelContent(shownType).knobCount);
+        fxKnobs[knob]->setBackground(&skin.bitmap(fxPanelContent(shownType).knobImage(knob)));
     }
     Panel::refresh();
 }
@@ -73,7 +73,7 @@ void FxPanel::createSlotSwitch(int slot) {
 
 void FxPanel::createKnobs() {
     for (const LayoutEntry& entry : std::span(fxKnobLayout).first(kFxKnobCount))
-        typeKnobs.push_back(&*createKnob(entry).following(selectedFxSlot));
+        fxKnobs.push_back(&*createKnob(entry).following(selectedFxSlot));
     for (const LayoutEntry& entry : std::span(fxKnobLayout).subspan(kFxKnobCount))
         createKnob(entry).following(selectedFxSlot);
 }

@@ -35,7 +35,7 @@ private:
     int selectedFxSlot = 0;
     FxType shownType;
     Throttle rebuildThrottle;
-    std::vector<velmKnob*> typeKnobs;
+    std::vector<velmKnob*> fxKnobs; // a to h
 
     /// Each type's knobs as they were when a slot last left it.
     std::array<FxKnobValues, kFxTypeCount> rememberedKnobValues = FxTypeDefaults;

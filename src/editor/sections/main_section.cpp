@@ -3,14 +3,13 @@
 #include "editor/layout/main_screen.h"
 #include "editor/sections/modulation_controls.h"
 #include "params/value_text.h"
-#include "platform/os/files.h"
-#include "platform/os/shell.h"
 
 namespace velmora {
 
 using namespace layout;
 
-MainSection::MainSection(const SectionContext& context, CViewContainer& screen, Navigation& navigation)
+MainSection::MainSection(const SectionContext& context, CViewContainer& screen, Navigation& navigation,
+                         velmoraHelpScreen& helpScreen)
     : Section(context, screen),
       titleDisplay(*createTextButton(kTitleDisplay, {.centerText = false, .systemFont = true})) {
     titleDisplay.setLabel("Velmora-7NX");
@@ -18,8 +17,8 @@ MainSection::MainSection(const SectionContext& context, CViewContainer& screen, 
         createKnob(entry);
     createPlayControls();
     createFxModulation();
-    createKickButton(kManualButton).onPress([this] { openManual(); });
-    createKickButton(kAboutButton).onPress([&navigation] { navigation.screen = Screen::About; });
+    createKickButton(kManualButton).onPress([&helpScreen] { helpScreen.openManual(); });
+    createKickButton(kAboutButton).onPress([&navigation] { navigation.showAboutScreen(); });
 }
 
 void MainSection::showHint(int tag) {
@@ -43,12 +42,6 @@ void MainSection::createFxModulation() {
         createModSourceMenu(*this, box);
     for (const LayoutBox& box : kFxModDestMenus)
         createFxModDestinationMenu(*this, box);
-}
-
-void MainSection::openManual() const {
-    const std::string& path = plugin.settings().helpFilePath();
-    if (isReadableFile(path))
-        openWithShell(path);
 }
 
 } // namespace velmora

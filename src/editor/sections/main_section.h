@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/help/help_screen.h"
 #include "editor/panel.h"
 
 namespace velmora {
@@ -7,7 +8,8 @@ namespace velmora {
 /// The amplifier, the play modes, the effect modulation and the buttons at the foot of the main screen.
 class MainSection : public Section {
 public:
-    MainSection(const SectionContext& context, CViewContainer& screen, Navigation& navigation);
+    MainSection(const SectionContext& context, CViewContainer& screen, Navigation& navigation,
+                velmoraHelpScreen& helpScreen);
 
     /// Names a control and its value in the title display, until the next hint.
     void showHint(int tag);
@@ -15,7 +17,6 @@ public:
 private:
     void createPlayControls();
     void createFxModulation();
-    void openManual() const;
 
     zephTextButton& titleDisplay;
 };

@@ -10,7 +10,7 @@ using namespace layout;
 
 ModPanel::ModPanel(const SectionContext& context, CViewContainer& screen, Navigation& navigation)
     : Panel(context, screen, pixelsOf(kLowerLeftPanel, context.skin.size())), navigation(navigation) {
-    createKickButton(kToArpButton).onPress([&navigation] { navigation.modPanelChosen = false; });
+    createKickButton(kToArpButton).onPress([&navigation] { navigation.showArpPanel(); });
     createFreeEnvelopes();
     createFreeLfos();
     createModSlots();

@@ -19,7 +19,7 @@ private:
     void createModSlots();
     std::function<Param()> ofSelectedSlot(Param ModSlotParams::*role) const;
 
-    Navigation& navigation;
+    const Navigation& navigation;
     int selectedEnvelope = 0;
     int selectedLfo = 0;
     int selectedModSlot = 0;

@@ -16,8 +16,8 @@ PresetPanel::PresetPanel(const SectionContext& context, CViewContainer& screen, 
       navigation(navigation),
       editedPresetButton(*createKickButton(kEditedPresetButton).onPress([this] { plugin.recallGeneratedPreset(); })) {
     createKickButton(kOriginalPresetButton).onPress([this] { plugin.recallOriginalPreset(); });
-    createKickButton(kToAdvancedButton).onPress([&navigation] { navigation.advancedPanelChosen = true; });
-    createKickButton(kManagerButton).onPress([&navigation] { navigation.screen = Screen::Manager; });
+    createKickButton(kToAdvancedButton).onPress([&navigation] { navigation.showAdvancedPanel(); });
+    createKickButton(kManagerButton).onPress([&navigation] { navigation.showManagerScreen(); });
     for (const LayoutEntry& entry : presetKnobLayout)
         createKnob(entry);
     createProgramMenu();
@@ -78,23 +78,26 @@ void PresetPanel::createMorphMenu(const LayoutBox& box, Param source, std::strin
 }
 
 void PresetPanel::createFileMenus() {
-    createFileMenu(kFileMenu, {
-                                  {"Load Bank", [this] { plugin.loadBank(dialogs()); }},
-                                  {"Save Bank", [this] { plugin.saveBank(dialogs()); }},
-                                  {"Load Preset", [this] { plugin.loadPreset(dialogs()); }},
-                                  {"Save Preset", [this] { plugin.savePreset(dialogs()); }},
-                                  {"Copy Preset", [this] { plugin.copyPreset(); }},
-                                  {"Paste Preset", [this] { plugin.pastePreset(); }},
-                                  {"Rename Preset", [this] { plugin.renamePreset(dialogs()); }},
-                                  {"Default Preset", [this] { plugin.initPreset(); }},
-                                  {"Big Screen", [this] { plugin.settings().set(Option::Big, true); }},
-                                  {"Small Screen", [this] { plugin.settings().set(Option::Big, false); }},
-                              });
-    createFileMenu(kEcsMenu, {
-                                 {"Load ECS", [this] { plugin.loadEcs(dialogs()); }},
-                                 {"Save ECS", [this] { plugin.saveEcs(dialogs()); }},
-                                 {"Clear Midi", [this] { plugin.clearMidiLearn(); }},
-                             });
+    const std::vector<Command> FileMenuItems{
+        {"Load Bank", [this] { plugin.loadBank(dialogs()); }},
+        {"Save Bank", [this] { plugin.saveBank(dialogs()); }},
+        {"Load Preset", [this] { plugin.loadPreset(dialogs()); }},
+        {"Save Preset", [this] { plugin.savePreset(dialogs()); }},
+        {"Copy Preset", [this] { plugin.copyPreset(); }},
+        {"Paste Preset", [this] { plugin.pastePreset(); }},
+        {"Rename Preset", [this] { plugin.renamePreset(dialogs()); }},
+        {"Default Preset", [this] { plugin.initPreset(); }},
+        {"Big Screen", [this] { plugin.settings().set(Option::Big, true); }},
+        {"Small Screen", [this] { plugin.settings().set(Option::Big, false); }},
+    };
+    createFileMenu(kFileMenu, FileMenuItems);
+
+    const std::vector<Command> EcsMenuItems{
+        {"Load ECS", [this] { plugin.loadEcs(dialogs()); }},
+        {"Save ECS", [this] { plugin.saveEcs(dialogs()); }},
+        {"Clear Midi", [this] { plugin.clearMidiLearn(); }},
+    };
+    createFileMenu(kEcsMenu, EcsMenuItems);
 }
 
 void PresetPanel::createGeneratorButtons() {

@@ -24,7 +24,7 @@ private:
     void createFileMenus();
     void createGeneratorButtons();
 
-    Navigation& navigation;
+    const Navigation& navigation;
     CKickButton& editedPresetButton;
 };
 
