@@ -183,11 +183,18 @@ void EditorWindow::serveHintAndKeys() {
 }
 
 std::optional<int> EditorWindow::pointedTag() {
-    if (const int edited = plugin.editorFlags().editedParameter; isParameterIndex(edited))
-        return edited;
-    const CView* view = frame.getCurrentView();
-    if (view && std::ranges::any_of(sections, [view](const auto& section) { return section->lists(view); }))
-        return static_cast<const CControl*>(view)->getTag();
+    const int edited = plugin.editorFlags().editedParameter;
+    if (isParameterIndex(edited))
+        return findListedTag([edited](const CControl& control) { return control.getTag() == edited; });
+    if (const CView* view = frame.getCurrentView())
+        return findListedTag([view](const CControl& control) { return &control == view; });
+    return std::nullopt;
+}
+
+std::optional<int> EditorWindow::findListedTag(const ControlTest& matches) const {
+    for (const auto& section : sections)
+        if (const CControl* control = section->findListed(matches))
+            return control->getTag();
     return std::nullopt;
 }
 

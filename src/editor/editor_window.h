@@ -44,8 +44,9 @@ private:
     void refreshLook();
     void serveHintAndKeys();
 
-    /// The tag of the control that is being edited, else of the one under the mouse.
+    /// The tag of the control that is being edited, else of the one under the mouse, if that control is listed.
     std::optional<int> pointedTag();
+    std::optional<int> findListedTag(const ControlTest& matches) const;
 
     APlugin& plugin;
     const HostQuirks quirks;

@@ -1,7 +1,5 @@
 #include "editor/section.h"
 
-#include <algorithm>
-
 namespace velmora {
 
 using namespace layout;
@@ -16,9 +14,11 @@ void Section::refresh() {
         binding->refresh();
 }
 
-bool Section::lists(const CView* view) const {
-    return std::ranges::any_of(
-        controlList, [view](const auto& binding) { return &binding->control() == view && binding->isListed(); });
+const CControl* Section::findListed(const ControlTest& matches) const {
+    for (const auto& binding : controlList)
+        if (matches(binding->control()) && binding->isListed())
+            return &binding->control();
+    return nullptr;
 }
 
 bool Section::isOnScreen() const {

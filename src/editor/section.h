@@ -16,6 +16,7 @@
 namespace velmora {
 
 using Texts = std::span<const std::string_view>;
+using ControlTest = std::function<bool(const CControl&)>;
 
 /// What every section works with.
 struct SectionContext {
@@ -39,7 +40,8 @@ public:
     /// Looks for what changes without a parameter changing.
     virtual void idle() {}
 
-    bool lists(const CView* view) const;
+    /// The first match among the controls that the hover hint and the host's wheel act on, or null.
+    const CControl* findListed(const ControlTest& matches) const;
 
     template <typename Control, typename... Arguments>
     Bound<Control>& create(Arguments&&... arguments) {

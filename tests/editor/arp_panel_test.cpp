@@ -49,6 +49,13 @@ TEST_P(ArpGrid, ClicksToggleAndHideWhatAStepDoesNotUse) {
     EXPECT_EQ(text(ArpRow::Transpose, 8), "");
 }
 
+TEST_P(ArpGrid, ADragLeavesTheHintAloneForAStepHasNoName) {
+    const std::string hint = labelAt(at(kTitleDisplay));
+    frame().mouseDown(cell(ArpRow::Transpose, 4), kLeftButton);
+    pass();
+    EXPECT_EQ(labelAt(at(kTitleDisplay)), hint);
+}
+
 TEST_P(ArpGrid, DragsChangeValuesInOneGestureAndControlClicksResetThem) {
     std::vector<int> gestures;
     plugin.onBeginEdit = [&](int index) { gestures.push_back(index); };

@@ -74,7 +74,7 @@ constexpr Option kOptions[] = {
          o.editor = true;
          o.editorSeconds = seconds(v);
      }},
-    {"--bank", "N", "take the sounds, though not their names, from Velmora-7NX's factory bank 0..3",
+    {"--bank", "N", "take the programs from Velmora-7NX's factory bank 0..3",
      [](Options& o, Text v) { o.bank = numberIn(v, 0, kFactoryBankCount - 1); }},
     {"--program", "N", "select a program, counted from 0",
      [](Options& o, Text v) { o.program = numberIn(v, 0, kLargestIndex); }},

@@ -7,6 +7,7 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kMaxLabelLength = 255;
+constexpr int kDisplayFontSize = 11;
 
 } // namespace
 
@@ -46,7 +47,7 @@ CColor zephTextButton::textColor() const {
 }
 
 CFont zephTextButton::textFont() const {
-    return style.fontSize ? CFont{*style.fontSize} : BitmapFont(host.look()).systemFont();
+    return {style.fontSize.value_or(host.look().scaled(kDisplayFontSize))};
 }
 
 MouseResult zephTextButton::onMouseDown(CPoint, Buttons buttons) {
