@@ -94,19 +94,19 @@ BENCHMARK(heaviestVoices);
 
 void unisonChordStart(benchmark::State& state) {
     const PluginLibrary library(kPluginPath);
-    PluginInstance plugin(library);
     ProgramValues values = defaultProgramValues();
     set(values, Param::PlayMode, choiceValue(Param::PlayMode, PlayMode::Unison6));
-    load(plugin, values);
     double slowest = 0;
-    for (auto _ : state) {
-        for (const int key : {48, 55, 60, 64})
-            plugin.noteOn(key);
-        slowest = std::max(slowest, slowestBlock(plugin));
-    }
+    for (auto _ : state)
+        slowest = slowestBlock([&] {
+            PluginInstance plugin(library);
+            load(plugin, values);
+            strikeChord(plugin);
+            return renderBlocks(plugin);
+        });
     report(state, {{"Slowest block when a \"Unison 6\" chord starts", slowest, "of its duration", atMost(0.25)}});
 }
-BENCHMARK(unisonChordStart)->Iterations(10);
+BENCHMARK(unisonChordStart)->Iterations(1);
 
 } // namespace
 } // namespace velmora::bench

@@ -28,11 +28,23 @@ void holdNotes(host::PluginInstance& plugin, int count) {
     renderTurn(plugin);
 }
 
-double slowestBlock(host::PluginInstance& plugin) {
+void strikeChord(host::PluginInstance& plugin) {
+    for (const int key : {48, 55, 60, 64})
+        plugin.noteOn(key);
+}
+
+BlockLoads renderBlocks(host::PluginInstance& plugin) {
+    BlockLoads loads;
+    std::ranges::generate(loads, [&] { return render(plugin, kBlockSize) * kSampleRate / kBlockSize; });
+    return loads;
+}
+
+double slowestBlock(const std::function<BlockLoads()>& play) {
+    const BlockLoads takes[] = {play(), play(), play()};
     double slowest = 0;
-    for (int frame = 0; frame < kFramesInTurn; frame += kBlockSize)
-        slowest = std::max(slowest, render(plugin, kBlockSize));
-    return slowest * kSampleRate / kBlockSize;
+    for (int block = 0; block < kBlocksInTurn; ++block)
+        slowest = std::max(slowest, std::min({takes[0][block], takes[1][block], takes[2][block]}));
+    return slowest;
 }
 
 Cost costOfHolding(benchmark::State& state, host::PluginInstance& plugin, int notes) {

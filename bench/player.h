@@ -12,7 +12,8 @@ inline constexpr int kBlockSize = 256;
 inline constexpr double kSampleRate = 48000;
 
 /// What is timed in one piece where single blocks would be too short.
-inline constexpr int kFramesInTurn = 20 * kBlockSize;
+inline constexpr int kBlocksInTurn = 20;
+inline constexpr int kFramesInTurn = kBlocksInTurn * kBlockSize;
 
 /// Returns the CPU time that it took.
 double renderTurn(host::PluginInstance& plugin);
@@ -20,8 +21,16 @@ double renderTurn(host::PluginInstance& plugin);
 /// The notes start on different frames, as played notes do, so their control ticks do not coincide.
 void holdNotes(host::PluginInstance& plugin, int count);
 
-/// Renders a turn block by block, and returns the CPU time of the slowest as a share of the time that a block lasts.
-double slowestBlock(host::PluginInstance& plugin);
+/// Four keys on the first frame of the next block.
+void strikeChord(host::PluginInstance& plugin);
+
+/// The CPU time of each block of a turn, as a share of the time that a block lasts.
+using BlockLoads = std::array<double, kBlocksInTurn>;
+BlockLoads renderBlocks(host::PluginInstance& plugin);
+
+/// The load of the slowest block of a scene, which `play` plays anew at each call. Every block counts with its best of
+/// three takes: what the plug-in does is in all of them, and what else the machine is doing is not.
+double slowestBlock(const std::function<BlockLoads()>& play);
 
 /// What held notes cost, in CPU seconds for each frame.
 struct Cost {

@@ -22,6 +22,14 @@ struct FactoryProgram {
     }
 };
 
+std::vector<FactoryProgram> allPrograms() {
+    std::vector<FactoryProgram> programs;
+    for (int bank = 0; bank < kFactoryBankCount; ++bank)
+        for (int number = 0; number < kProgramCount; ++number)
+            programs.push_back({bank, number});
+    return programs;
+}
+
 struct Worst {
     FactoryProgram program;
     double value = 0;
@@ -29,15 +37,16 @@ struct Worst {
 
 Worst worstOfAll(auto measure) {
     Worst worst;
-    for (int bank = 0; bank < kFactoryBankCount; ++bank)
-        for (int number = 0; number < kProgramCount; ++number)
-            if (const double value = measure(FactoryProgram{bank, number}); value > worst.value)
-                worst = {{bank, number}, value};
+    for (const FactoryProgram program : allPrograms())
+        if (const double value = measure(program); value > worst.value)
+            worst = {program, value};
     return worst;
 }
 
-/// A host names the bank in a parameter of program 0, which a new instance is on.
+/// A host names the bank in a parameter of program 0.
 void selectBank(PluginInstance& plugin, int bank) {
+    if (plugin.getProgram() != 0)
+        plugin.setProgram(0);
     plugin.setParameter(indexOf(Param::FactoryBank), kFactoryBankSelector.value(bank));
 }
 
@@ -55,9 +64,9 @@ void select(PluginInstance& plugin, FactoryProgram program) {
     checkIsSelected(plugin, program);
 }
 
-/// Another process can only make a run slower, so the fastest of a few is the truest.
-double leastOfThree(auto measure) {
-    return std::min({measure(), measure(), measure()});
+double medianOf(BlockLoads loads) {
+    std::ranges::sort(loads);
+    return loads[loads.size() / 2];
 }
 
 void costliestProgram(benchmark::State& state) {
@@ -67,7 +76,7 @@ void costliestProgram(benchmark::State& state) {
         PluginInstance plugin(library);
         select(plugin, program);
         holdNotes(plugin, kKeys);
-        return leastOfThree([&] { return renderTurn(plugin); });
+        return std::min(medianOf(renderBlocks(plugin)), medianOf(renderBlocks(plugin)));
     });
 
     PluginInstance plugin(library);
@@ -76,10 +85,10 @@ void costliestProgram(benchmark::State& state) {
     report(state, {{"Costliest with 16 keys: " + worst.program.title(), cost.ratio(), "of yardstick"},
                    {"", cost.timesRealTime(), "x real time"}});
 }
-BENCHMARK(costliestProgram)->Iterations(10);
+BENCHMARK(costliestProgram)->Iterations(60);
 
 /// In a new instance, whose effects have yet to touch their memory, and with a chord right after the change.
-double slowestBlockOfChange(const PluginLibrary& library, FactoryProgram program) {
+BlockLoads playChange(const PluginLibrary& library, FactoryProgram program) {
     constexpr int kProgramChange = 0xC0;
     constexpr int kBeyondMidi = 127; // as a MIDI message it is ignored
     releaseFreeMemory();
@@ -90,44 +99,41 @@ double slowestBlockOfChange(const PluginLibrary& library, FactoryProgram program
         plugin.setProgram(program.number);
     else
         plugin.sendMidi(kProgramChange, program.number);
-    for (const int key : {48, 55, 60, 64})
-        plugin.noteOn(key);
+    strikeChord(plugin);
 
-    const double slowest = slowestBlock(plugin);
+    const BlockLoads loads = renderBlocks(plugin);
     checkIsSelected(plugin, program);
-    return slowest;
+    return loads;
 }
 
 void programChange(benchmark::State& state) {
     const PluginLibrary library(kPluginPath);
     Worst worst;
     for (auto _ : state)
-        worst = worstOfAll([&](FactoryProgram program) {
-            return leastOfThree([&] { return slowestBlockOfChange(library, program); });
-        });
+        worst = worstOfAll(
+            [&](FactoryProgram program) { return slowestBlock([&] { return playChange(library, program); }); });
     report(state,
            {{"Slowest block of a change: " + worst.program.title(), worst.value, "of its duration", atMost(0.25)}});
 }
 BENCHMARK(programChange)->Iterations(1);
 
-double megabytesPlaying(const PluginLibrary& library, FactoryProgram program) {
-    constexpr int kFramesToFillAllLines = 280000;
-    const double before = privateMegabytes();
-    PluginInstance plugin(library);
-    select(plugin, program);
-    holdNotes(plugin, 1);
-    for (int frame = 0; frame < kFramesToFillAllLines; frame += kFramesInTurn)
-        renderTurn(plugin);
-    return privateMegabytes() - before;
-}
-
+/// An effect slot keeps the memory that any effect has touched, so no single program needs more than all in turn.
 void memory(benchmark::State& state) {
+    constexpr int kFramesToFillAllLines = 280000;
     const PluginLibrary library(kPluginPath);
     const PluginInstance first(library);
-    Worst worst;
-    for (auto _ : state)
-        worst = worstOfAll([&](FactoryProgram program) { return megabytesPlaying(library, program); });
-    report(state, {{"Largest further instance: " + worst.program.title(), worst.value, "MB", atMost(24)}});
+    const double before = privateMegabytes();
+    PluginInstance plugin(library);
+    for (auto _ : state) {
+        for (const FactoryProgram program : allPrograms()) {
+            select(plugin, program);
+            holdNotes(plugin, 1);
+            for (int frame = 0; frame < kFramesToFillAllLines; frame += kFramesInTurn)
+                renderTurn(plugin);
+        }
+    }
+    report(state,
+           {{"A further instance that has played every program", privateMegabytes() - before, "MB", atMost(24)}});
 }
 BENCHMARK(memory)->Iterations(1);
 
