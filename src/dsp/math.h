@@ -77,7 +77,7 @@ struct SineCosine {
     float cosine;
 };
 
-/// For angles of up to 1.3 radians, where the series are as exact as a float and much cheaper than the library.
+/// For up to a right angle, where the series are within a millionth and much cheaper than the library.
 constexpr SineCosine smallAngleSineCosine(float angle) {
     const float x2 = angle * angle;
     const float x4 = x2 * x2;

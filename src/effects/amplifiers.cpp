@@ -27,7 +27,7 @@ void ToneStack::update(const FxControls& controls, float speakerLevel, const FxC
     treble.tune(FilterType::HighPass12, kTrebleFrequency, 0, context);
 }
 
-Stereo ToneStack::process(Stereo in) {
+inline Stereo ToneStack::process(Stereo in) {
     const Stereo driven = saturation.process(in);
     const Stereo withBass = driven + bass.lowPass(driven) * (bassGain - 1);
     return (withBass + treble.highPass(withBass) * (trebleGain - 1)) * volume;
@@ -52,7 +52,7 @@ void Cabinet::update(const FxControls& controls, const FxContext& context) {
     toneStack.update(controls, model ? model->level : 1, context);
 }
 
-float Cabinet::Channel::process(float in, const CabinetModel& model) {
+inline float Cabinet::Channel::process(float in, const CabinetModel& model) {
     inputs.push(in);
     const float out = inputs.weightedSum(model.feedForward) + kDenormalOffset + outputs.weightedSum(model.feedback);
     outputs.push(out);

@@ -5,9 +5,15 @@
 
 namespace velmora {
 
+/// A gain for each half of a wave. It takes no branch, as the sign of a signal cannot be predicted.
+constexpr float scaledHalves(float x, float positiveGain, float negativeGain) {
+    const float positive = std::max(x, 0.0f);
+    return positive * positiveGain + (x - positive) * negativeGain;
+}
+
 /// Scales the negative half of a wave: 1 keeps it, 0 removes it, -1 folds it up.
 constexpr float rectified(float x, float negativeGain) {
-    return x < 0 ? x * negativeGain : x;
+    return scaledHalves(x, 1, negativeGain);
 }
 
 /// The first stage of "Distort" and of the amplifiers.

@@ -3,6 +3,8 @@
 #include "effects/knob_scales.h"
 #include "params/selector.h"
 
+#include <numbers>
+
 namespace velmora {
 namespace {
 
@@ -11,6 +13,13 @@ constexpr float kMildResonance = 0.1f;
 /// The depth knob is neutral in its middle.
 float movedByWheel(float knob, float depthKnob, const FxContext& context) {
     return clampUnit(knob + toBipolar(depthKnob) * context.modWheelSmoothed);
+}
+
+/// cos(2 pi x `turns`). The library picks its method by the size of the angle, which is slow when that is a signal.
+float cosineOfTurns(float turns) {
+    const float fraction = std::abs(turns - std::trunc(turns));
+    const float sine = smallAngleSineCosine(std::numbers::pi_v<float> * (fraction - 0.5f)).sine;
+    return 2 * sine * sine - 1;
 }
 
 /// Never 0, so that it can be divided by.
@@ -66,7 +75,8 @@ void Waveshaper::update(const FxControls& controls, const FxContext& context) {
 }
 
 float Waveshaper::shape(float x) const {
-    return rectified(x, rectification) * std::cos(kTwoPi * x * (x > 0 ? top : bottom));
+    constexpr auto kTurnsPerUnit = static_cast<float>(kTwoPi / (2 * std::numbers::pi));
+    return rectified(x, rectification) * cosineOfTurns(scaledHalves(x, top, bottom) * kTurnsPerUnit);
 }
 
 Stereo Waveshaper::process(Stereo in, const FxContext& context) {
@@ -108,7 +118,7 @@ void MultiDistort::update(const FxControls& controls, const FxContext& context) 
     postGain = boostGain(knobs.h);
 }
 
-float MultiDistort::shape(float in, Levels& levels) const {
+inline float MultiDistort::shape(float in, Levels& levels) const {
     const float shaped = curve(clip(in * preGain, -1, 1));
     levels = {followLevel(levels.input, in), followLevel(levels.output, shaped)};
     return shaped * ((1 - normalisation) + normalisation * levels.input / levels.output);

@@ -93,7 +93,7 @@ Stereo FxSlot::fxSlotTick(Stereo bus, const FxContext& context) {
 }
 
 /// Up to the middle of the mix the dry signal is at full level, and from there on the wet one.
-Stereo FxSlot::runEffect(Stereo in, float mixValue, const FxContext& context) {
+inline Stereo FxSlot::runEffect(Stereo in, float mixValue, const FxContext& context) {
     const auto [fxDryGain, fxWetGain] = panGains(mixValue);
     const Stereo wet = effect->process(in, context);
     return effect->afterMix(in * fxDryGain + wet * (fxPan * fxWetGain), context);
