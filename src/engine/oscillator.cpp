@@ -82,14 +82,11 @@ void Oscillator::clearLevels() {
     dcBlocker.clear();
 }
 
-float Oscillator::tick(NoiseGenerator& noise, float osc1, float osc2) {
+float Oscillator::tickModulated(NoiseGenerator& noise, float osc1, float osc2) {
     const auto [operation, osc1Share, osc2Share] = kRoutings[static_cast<int>(settings.modMode)];
     const float own = operation == Fm ? render(noise, nextModulatedIncrements(), 0)
                                       : render(noise, increments, operation == Pm ? nextPhaseOffset() : 0);
-    if (holdTrigger) {
-        holdTrigger = false;
-        heldSample = own;
-    }
+    holdIfTriggered(own);
 
     // Phase and frequency modulation act one frame late.
     const float first = osc1Share * osc1;

@@ -101,7 +101,13 @@ public:
     float tick(NoiseGenerator& noise) { return render(noise, increments, 0); }
 
     /// One frame of oscillator 2 or 3, given this frame's `oscOutMod` of the oscillators before it.
-    float tick(NoiseGenerator& noise, float osc1, float osc2 = 0);
+    float tick(NoiseGenerator& noise, float osc1, float osc2 = 0) {
+        if (settings.modMode != OscModMode::Off)
+            return tickModulated(noise, osc1, osc2);
+        modulatorMemory = 0;
+        holdIfTriggered(tick(noise));
+        return unmodulated;
+    }
 
     /// The latest frame before this oscillator's own modulation mode: what later oscillators are modulated by.
     float oscOutMod() const { return unmodulated; }
@@ -116,11 +122,19 @@ private:
         return unmodulated = levelRamp.advance() * value;
     }
 
+    void holdIfTriggered(float sample) {
+        if (holdTrigger) {
+            holdTrigger = false;
+            heldSample = sample;
+        }
+    }
+
     void setPhases(const StartPhases& phases) {
         reader.phases = phases.main;
         subPhase = phases.sub;
     }
 
+    float tickModulated(NoiseGenerator& noise, float osc1, float osc2);
     float nextNoise(NoiseGenerator& noise);
     std::uint32_t nextPhaseOffset();
     WaveReader::Increments nextModulatedIncrements();

@@ -38,7 +38,8 @@ public:
         pwLfoPhase += pwLfoRate;
         if (pwLfoPhase >= LookupTables::kSize)
             pwLfoPhase -= LookupTables::kSize;
-        oscillator.setSymmetry(symmetryBase + tables->sineTable[static_cast<int>(pwLfoPhase)] * pwLfoDepth);
+        const float swing = pwLfoDepth == 0 ? 0 : tables->sineTable[static_cast<int>(pwLfoPhase)] * pwLfoDepth;
+        oscillator.setSymmetry(symmetryBase + swing);
     }
 
     void syncMasterWrapped() { oscillator.syncMasterWrapped(); }
