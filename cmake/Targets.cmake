@@ -8,6 +8,14 @@ function(velmora_library name)
   target_link_libraries(velmora_${name} PUBLIC ${ARG_USES})
 endfunction()
 
+# Lets the linker inline across the files of these libraries, whose small functions run for every voice and frame.
+# Only GCC's release build for Linux does so. There, whatever links them needs no option for it.
+function(velmora_optimize_at_link_time)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_BUILD_TYPE STREQUAL Release AND NOT VELMORA_SANITIZE AND NOT WIN32)
+    set_target_properties(${ARGN} PROPERTIES INTERPROCEDURAL_OPTIMIZATION ON)
+  endif()
+endfunction()
+
 # A program that runs during the build. Cross and sanitizer builds borrow it from VELMORA_TOOLS_DIR.
 function(velmora_generator name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;USES")
