@@ -1,5 +1,4 @@
-#include "banks/factory_program.h"
-#include "support/test_plugin.h"
+#include "banks/factory_player.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,10 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kRate = 48000;
-constexpr int kHeldFrames = 3 * kRate;
+constexpr double kHeldSeconds = 3;
 constexpr int kWindowFrames = kRate / 10;
 constexpr int kLongestTailSeconds = 20;
 constexpr int kShares = 4; // of a bank, so that the walk spreads over the cores
-
-double decibels(double gain) {
-    return 20 * std::log10(gain + 1e-10);
-}
 
 double peakOf(const host::StereoAudio& audio) {
     const auto magnitude = [](float sample) { return std::abs(sample); };
@@ -43,41 +37,20 @@ double loudnessOf(const host::StereoAudio& audio) {
     return decibels(std::sqrt(loudest / (2 * kWindowFrames)));
 }
 
-class Player {
-public:
-    explicit Player(const FactoryProgram& program) {
-        plugin->loadFactoryBank(program.bank);
-        plugin.setProgram(program.number);
-        plugin.render(kRate / 2); // the main volume glides to its place
-    }
-
-    host::StereoAudio hold(std::initializer_list<int> keys, int velocity) {
-        for (const int key : keys)
-            plugin.noteOn(key, velocity);
-        host::StereoAudio audio = plugin.render(kHeldFrames);
-        for (const int key : keys)
-            plugin.noteOff(key);
-        return audio;
-    }
-
-    /// Counts up to and with the first second that stays below -70 dBFS.
-    int secondsUntilSilent() {
-        int seconds = 1;
-        while (peakOf(plugin.render(kRate)) > -70 && seconds <= kLongestTailSeconds)
-            ++seconds;
-        return seconds;
-    }
-
-private:
-    TestPlugin plugin{host::HostSettings{.sampleRate = kRate}};
-};
+/// Counts up to and with the first second that stays below -70 dBFS.
+int secondsUntilSilent(FactoryPlayer& player) {
+    int seconds = 1;
+    while (peakOf(player.play(1)) > -70 && seconds <= kLongestTailSeconds)
+        ++seconds;
+    return seconds;
+}
 
 void expectFairLevels(const FactoryProgram& program) {
     SCOPED_TRACE(program.label());
-    Player player(program);
-    const host::StereoAudio note = player.hold({60}, 100);
-    const int tail = player.secondsUntilSilent();
-    const double chordPeak = peakOf(player.hold({48, 55, 60, 64}, 127));
+    FactoryPlayer player(program);
+    const host::StereoAudio note = player.hold({60}, 100, kHeldSeconds);
+    const int tail = secondsUntilSilent(player);
+    const double chordPeak = peakOf(player.hold({48, 55, 60, 64}, 127, kHeldSeconds));
     const double peak = peakOf(note);
     const double loudness = loudnessOf(note);
     const double offset = std::max(offsetOf(note.left), offsetOf(note.right));

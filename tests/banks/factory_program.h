@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,17 @@ inline std::vector<FactoryProgram> designedPrograms(int bank) {
     for (int number = 0; number < kProgramCount; ++number)
         if (const FactoryProgram program{bank, number}; program.isDesigned())
             programs.push_back(program);
+    return programs;
+}
+
+/// From all the banks. Throws if there is none, as a check of them could then not fail.
+inline std::vector<FactoryProgram> designedProgramsNamed(const char* pattern) {
+    std::vector<FactoryProgram> programs;
+    for (int bank = 0; bank < kFactoryBankCount; ++bank)
+        std::ranges::copy_if(designedPrograms(bank), std::back_inserter(programs),
+                             [=](const FactoryProgram& program) { return program.nameHas(pattern); });
+    if (programs.empty())
+        throw std::invalid_argument(std::string("no program is named ") + pattern);
     return programs;
 }
 
