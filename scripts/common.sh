@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build
 library=$build/Velmora-7NX.so
 
-build_packages=(g++ cmake ninja-build pkgconf libpng-dev zlib1g-dev libx11-dev libstb-dev fonts-liberation
+build_packages=(g++ cmake ninja-build pkgconf libpng-dev zlib1g-dev libx11-dev libstb-dev fonts-liberation2
     libcairo2-dev fonts-roboto-unhinted)
 test_packages=(libgtest-dev libgmock-dev amsynth sox xvfb xauth xdotool locales)
 bench_packages=(libbenchmark-dev amsynth)
