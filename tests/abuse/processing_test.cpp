@@ -54,7 +54,8 @@ protected:
     void playForAWhile(PluginInstance& synth) {
         const float rate = dice.among({8000, 11025, 44100, 48000, 96000, 192000, 384000});
         synth.dispatch(EffectOpcode::SetSampleRate, 0, 0, nullptr, rate);
-        for (int block = 0; block < 20; ++block) {
+        const int blocks = dice.oneIn(8) ? 200 : 20; // feedback takes its time to run away
+        for (int block = 0; block < blocks; ++block) {
             if (dice.oneIn(8))
                 setRandomTransport(synth, dice);
             if (dice.oneIn(15))

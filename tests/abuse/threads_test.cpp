@@ -3,7 +3,6 @@
 #include "abuse/normal_sound.h"
 #include "support/repeat_on_a_thread.h"
 
-#include <atomic>
 #include <latch>
 
 namespace velmora::test {
@@ -57,11 +56,14 @@ using ThreeThreads = SeededAbuseTest;
 TEST_P(ThreeThreads, RenderAutomateAndUseTheEditorAtOnce) {
     Desktop desktop;
     PluginInstance synth(library, kChunkHost);
-    std::atomic<int> edits = 0;
-    synth.onAutomate = [&edits](int, float) { ++edits; };
     Dice audioDice(3 * GetParam());
     Dice hostDice(3 * GetParam() + 1);
     Dice userDice(3 * GetParam() + 2);
+    int edits = 0;
+    synth.onAutomate = [&](int, float) {
+        if (++edits % 40 == 0)
+            desktop.openEditor(synth); // anew, in the middle of whatever the old one is doing
+    };
 
     const auto audio = repeatOnAThread([&](int) {
         if (audioDice.oneIn(50))
