@@ -26,7 +26,7 @@ void APlugin::setParameter(int index, float value) {
         return;
     value = std::clamp(value, 0.0f, 1.0f);
     if (index == kParameterCount)
-        bank.current().carriedValues.front() = value;
+        parameters.setCarriedValue(value);
     if (!isParameterIndex(index))
         return;
 

@@ -51,6 +51,15 @@ void ParameterModel::setGenerated(Param param, float value) {
     store(param, value, bank.current());
 }
 
+void ParameterModel::setCarriedValue(float value) {
+    bank.current().carriedValues.front() = value;
+    if (value == lastSetCarriedValue)
+        return;
+    lastSetCarriedValue = value;
+    if (value != 0)
+        presetModified = true;
+}
+
 void ParameterModel::store(Param param, float value, ProgramRecord& record) {
     paramValues.store(param, value);
     record.values[param] = value;

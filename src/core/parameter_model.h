@@ -26,6 +26,10 @@ public:
     /// A generator's result, stored as it is. The last edit is remembered, and the editor is not told.
     void setGenerated(Param param, float value);
 
+    /// An edit of the value that the current record carries after the parameters. Nothing loads it, so anything
+    /// but 0 modifies the program.
+    void setCarriedValue(float value);
+
     /// Starts afresh from a newly selected program.
     void load(const ProgramValues& loaded);
 
@@ -60,6 +64,7 @@ private:
     SharedValues originalValues; // as loaded
     SharedValues lastSetValues;
     SharedValues defaultValues;
+    Relaxed<float> lastSetCarriedValue = 0;
     Relaxed<bool> presetModified = false;
     Relaxed<bool> everFrozen = false;
 };

@@ -37,7 +37,7 @@ TEST(Parameters, TheSetterLimitsSnapsAndReports) {
         {700, 0.31f, 0.31f, true, true},
         {749, 0.31f, 0.31f, false, false},
         {750, 0.31f, 0.31f, true, true},
-        {800, 0.31f, 0, false, false},
+        {800, 0.31f, 0, true, false},
         {-1, 0.31f, 0, false, false},
     };
     TestPlugin synth;
