@@ -43,6 +43,10 @@ TEST(Programs, NamesAreCutAndNeverEmpty) {
         synth.dispatch(EffectOpcode::SetProgramName, 0, 0, const_cast<char*>(given));
         EXPECT_EQ(synth.text(EffectOpcode::GetProgramNameIndexed, 0), kept);
     }
+
+    std::vector<char> unterminated(255, 'a'); // read no further than the host's buffer
+    synth.dispatch(EffectOpcode::SetProgramName, 0, 0, unterminated.data());
+    EXPECT_EQ(synth.text(EffectOpcode::GetProgramNameIndexed, 0), std::string(24, 'a'));
 }
 
 TEST(Programs, AFactoryBankReplacesAllProgramsAndIdentifiesItself) {

@@ -3,10 +3,14 @@
 #include "platform/vst/flush_denormals.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace velmora {
 namespace {
+
+/// As much of a name as is read from the host; a host may leave out the terminator.
+constexpr std::size_t kLongestHostName = 255;
 
 /// Runs one call from the host; a failure answers 0.
 template <typename Call>
@@ -114,7 +118,7 @@ std::intptr_t AudioEffect::dispatchWithPointer(EffectOpcode opcode, int index, s
     using enum EffectOpcode;
     char* const text = static_cast<char*>(ptr);
     switch (opcode) {
-    case SetProgramName: setProgramName(text); return 0;
+    case SetProgramName: setProgramName({text, strnlen(text, kLongestHostName)}); return 0;
     case GetProgramName: getProgramName(text); return 0;
     case GetParameterLabel: getParameterLabel(index, text); return 0;
     case GetParameterDisplay: getParameterDisplay(index, text); return 0;
