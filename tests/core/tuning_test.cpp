@@ -139,6 +139,15 @@ TEST_F(UserTuningTest, ItFollowsItsNameWithoutAProgramChange) {
     }
 }
 
+TEST_F(UserTuningTest, AnInitialisedProgramLetsItGo) {
+    choose(octaveUpFile("Wide.tun"));
+    synth.settle();
+    ASSERT_EQ(octavesApart(), 2);
+    synth->initPreset();
+    synth.settle();
+    EXPECT_EQ(octavesApart(), 1);
+}
+
 TEST_F(UserTuningTest, OneFromAnotherFolderSurvivesAComparisonWithTheOriginal) {
     std::filesystem::create_directory(folder / "a");
     choose(octaveUpFile("a/Wide.tun"));
