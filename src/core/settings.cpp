@@ -63,9 +63,20 @@ int validA4(std::int64_t hertz) {
     return hertz >= 10 && hertz <= 10000 ? static_cast<int>(hertz) : Settings::kDefaultA4;
 }
 
-std::string readPath(const PathInfo& info, std::string_view fallback) {
-    const std::string stored = regReadString(info.name);
-    return nativePath(stored.empty() || stored.size() > info.maxLength ? fallback : stored);
+/// Empty if there is none, or if it is longer than the setting may be.
+std::string readPath(const PathInfo& info) {
+    std::string stored = regReadString(info.name);
+    return stored.size() <= info.maxLength ? stored : "";
+}
+
+/// A folder without a usable value gets the default, which is stored for the user to find and edit.
+std::string readFolder(const PathInfo& info) {
+    std::string stored = readPath(info);
+    if (stored.empty()) {
+        stored = kDefaultFolder;
+        regWriteString(info.name, stored);
+    }
+    return nativePath(stored);
 }
 
 void storeIfEmpty(std::string_view name, std::string_view text) {
@@ -89,11 +100,9 @@ Settings::Settings() {
 
 void Settings::loadDirectorySettings() {
     const SettingsBatch batch;
-    for (std::size_t i = 0; i < kFolders.size(); ++i) {
-        storeIfEmpty(kFolders[i].name, kDefaultFolder);
-        folders[i] = readPath(kFolders[i], kDefaultFolder);
-    }
-    helpFile = readPath(kHelpFile, "");
+    for (std::size_t i = 0; i < kFolders.size(); ++i)
+        folders[i] = readFolder(kFolders[i]);
+    helpFile = nativePath(readPath(kHelpFile));
     storeIfEmpty(infoOf(Option::WarningLevel).name, "N");
 }
 

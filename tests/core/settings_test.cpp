@@ -11,12 +11,17 @@ namespace {
 TEST(Settings, TheFirstInstanceStoresTheDefaultFolders) {
     setenv("HOME", "/home/me", 1);
     regWriteString("SampleDir", "C:\\Samples");
+    const std::string longest = "/" + std::string(254, 'b'), tooLong = "/" + std::string(127, 'a');
+    regWriteString("BankDir", longest);
+    regWriteString("ArpDir", tooLong);
     const Settings settings;
-    for (const char* name : {"BankDir", "PresetDir", "ECSDir", "ArpDir", "FxDir", "Tuning"})
+    for (const char* name : {"PresetDir", "ECSDir", "ArpDir", "FxDir", "Tuning"})
         EXPECT_EQ(regReadString(name), "C:") << name;
     EXPECT_EQ(regReadString("WarningLevel"), "N");
     EXPECT_EQ(settings.folder(Folder::Tuning), "/home/me");
     EXPECT_EQ(settings.folder(Folder::Sample), "/home/me/Samples");
+    EXPECT_EQ(settings.folder(Folder::Bank), longest);
+    EXPECT_EQ(settings.folder(Folder::Arp), "/home/me");
     EXPECT_EQ(settings.helpFilePath(), "");
 }
 
