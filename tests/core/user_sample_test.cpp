@@ -6,9 +6,12 @@
 #include "support/temporary_folder.h"
 #include "support/test_plugin.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -114,6 +117,34 @@ TEST_F(UserSampleTest, OneProblemIsReportedForEachSelectedProgram) {
     synth.settle();
     EXPECT_EQ(synth->takeMessage(), "Problem finding file " + path);
 }
+
+// The sanitizers' allocators end the process where memory runs out.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST_F(UserSampleTest, ASampleThatMemoryCannotHoldIsAFailedLoad) {
+    // A mono 16-bit WAV file at the frame limit, whose data is a hole in the file.
+    constexpr std::uint32_t kDataBytes = 400'000'000;
+    const std::string path = folder / "samples/huge.wav";
+    using namespace std::string_literals;
+    const std::string header =
+        "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xAC\0\0\x88\x58\x01\0\x02\0\x10\0data\x00\x84\xD7\x17"s;
+    std::ofstream(path, std::ios::binary) << header;
+    std::filesystem::resize_file(path, header.size() + kDataBytes);
+
+    TestPlugin synth;
+    useVocoder(synth);
+    const auto chooseInLimitedMemory = [&] {
+        const long pageSize = sysconf(_SC_PAGESIZE);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const auto limit = static_cast<rlim_t>(pages * pageSize + kDataBytes / 2);
+        const rlimit memory{limit, limit};
+        setrlimit(RLIMIT_AS, &memory);
+        choose(synth, path);
+        return synth->takeMessage() == "Problem with Sample" && !sounds(synth);
+    };
+    EXPECT_EXIT(std::exit(chooseInLimitedMemory() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST_F(UserSampleTest, TheMorphBringsItsSourcesSampleAlong) {
     TestPlugin synth;
