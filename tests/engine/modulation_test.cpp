@@ -9,6 +9,9 @@ using SharedEnvelopes = EngineTest;
 
 constexpr float kOctave = 1.0f / 3; // as an amount on a pitch
 
+/// The speed of an LFO that is not synced, for one cycle in a second. Its text says 2 Hz.
+const float kOneHertz = std::log2(128 / 1.71875f) / 10;
+
 /// The pitches of `audio`, as semitones above key 93, at the given times in milliseconds.
 std::vector<double> bendsAt(const Audio& audio, std::initializer_list<int> times) {
     std::vector<double> bends;
@@ -25,7 +28,7 @@ auto areNear(std::vector<double> values, double tolerance) {
 void routeLfo(EngineRig& rig, LfoShape shape, LfoMode mode = LfoMode::Poly) {
     rig.choose(Param::Lfo1Wave, shape);
     rig.choose(Param::Lfo1Mode, mode);
-    rig.set(Param::Lfo1Speed, std::log2(128 / 1.71875f) / 10);
+    rig.set(Param::Lfo1Speed, kOneHertz);
     rig.choose(Param::Lfo1Destination, ModDest::MainPitch);
     rig.set(Param::Lfo1Amount, toUnipolar(kOctave));
 }
@@ -184,6 +187,42 @@ TEST_F(Lfos, HaveTheirShapes) {
     EXPECT_GT(std::abs(held[1] - held[2]), 0.1);
 }
 
+TEST_F(Lfos, EveryOneRunsAtTheRateOfItsKnob) {
+    // A "Saw U" at 1 Hz, on the pitch: the filter LFO through "Mod 1", free LFO 2 through its own slot.
+    const auto filterLfo = [](EngineRig& rig, LfoMode mode) {
+        rig.choose(Param::FilterLfoWave, LfoShape::SawUp);
+        rig.choose(Param::FilterLfoMode, mode);
+        rig.set(Param::FilterLfoSync, 0);
+        rig.set(Param::FilterLfoSpeed, kOneHertz);
+        rig.route(ModSource::FilterLfo, ModDest::MainPitch, kOctave / 2);
+    };
+    const auto lfo2 = [](EngineRig& rig, LfoMode mode) {
+        rig.choose(Param::Lfo2Wave, LfoShape::SawUp);
+        rig.choose(Param::Lfo2Mode, mode);
+        rig.set(Param::Lfo2Speed, kOneHertz);
+        rig.choose(Param::Lfo2Destination, ModDest::MainPitch);
+        rig.set(Param::Lfo2Amount, toUnipolar(kOctave));
+    };
+    struct Case {
+        std::function<void(EngineRig&, LfoMode)> route;
+        LfoMode mode;
+        double lowest; // the bend at the start of a cycle
+    };
+    const auto lfo1 = [](EngineRig& rig, LfoMode mode) { routeLfo(rig, LfoShape::SawUp, mode); };
+    const Case cases[] = {{filterLfo, LfoMode::Poly, -6}, {filterLfo, LfoMode::Free, -6},
+                          {filterLfo, LfoMode::Mono, -6}, {lfo2, LfoMode::Poly, 0},
+                          {lfo2, LfoMode::Free, 0},       {lfo1, LfoMode::Free, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EngineRig rig;
+        c.route(rig, c.mode);
+        rig.start();
+        rig.press(93);
+        const std::vector<double> expected{c.lowest + 1.5, c.lowest + 7.5, c.lowest + 4.5, c.lowest + 10.5};
+        EXPECT_THAT(bendsAt(rig.render(ms(1900)), {125, 625, 1375, 1875}), areNear(expected, 0.15));
+    }
+}
+
 TEST_F(Lfos, RestartWithANoteUnlessTheyRunFree) {
     for (const auto& [mode, expected] : {std::pair{LfoMode::Poly, 3}, {LfoMode::Mono, 3}, {LfoMode::Free, 9}}) {
         EngineRig rig;
@@ -233,7 +272,7 @@ TEST_F(Lfos, VibratoSwingsASemitoneAndSquaresOnlyUpwards) {
     for (const auto& [shape, lowest] : {std::pair{LfoShape::SineUp, -1.0}, {LfoShape::SquareDown, 0.0}}) {
         EngineRig rig;
         rig.set(Param::PitchLfoAmount, 1);
-        rig.set(Param::PitchLfoSpeed, std::log2(128 / 1.71875f) / 10);
+        rig.set(Param::PitchLfoSpeed, kOneHertz);
         rig.choose(Param::PitchLfoWave, shape);
         rig.start();
         rig.press(93);

@@ -222,6 +222,20 @@ TEST_F(Oscillators, SubSpreadAndPulseWidthAddTheirPartials) {
     }
 }
 
+TEST_F(Oscillators, ThePulseWidthSwingsAtTheRateOfItsKnob) {
+    const auto positiveShare = [](Samples samples) {
+        return static_cast<double>(std::ranges::count_if(samples, [](float sample) { return sample > 0; })) /
+               static_cast<double>(samples.size());
+    };
+    set(Param::Osc1PwmSpeed, std::log2(1 / 0.02685546875f) / 10); // 1 Hz, which its text shows as 0.5 Hz
+    set(Param::Osc1Pwm, 0.5f);                                    // the symmetry swings by 0.245
+    start();
+    press(81);
+    const Audio audio = render(ms(1800));
+    for (const auto& [time, share] : {std::pair{250, 0.745}, {750, 0.255}, {1000, 0.5}, {1750, 0.255}})
+        EXPECT_NEAR(positiveShare(audio.from(ms(time - 10), ms(20))), share, 0.03) << time;
+}
+
 TEST_F(Oscillators, EachVoiceSwitchesItsOwnSubOscillator) {
     route(ModSource::Velocity, ModDest::Sub1, 1);
     start();
