@@ -10,7 +10,7 @@ namespace {
 constexpr float kHighestSustain = 0.99f;
 constexpr float kNoFadeWindow = 0.002f;
 constexpr float kQuickReleaseRate = 0.01f;
-constexpr float kFadedOutLevel = 0.0001f;
+constexpr double kFadedOutLevel = 0.0001; // compared in double, so a level of 0.0001f is faded out
 
 /// 0 in the middle of the knob, 1 at either end.
 float fadeDepth(float knob) {

@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kLowestSpeedSetting = 0.0001f;
+constexpr double kLowestSpeedSetting = 0.0001; // a setting of exactly 0.0001f still stops the LFO
 constexpr float kLfoRateScale = 1.71875f;
 constexpr float kSkewRange = 0.495f;
 constexpr float kLowestPhaseOffset = -2;
@@ -54,7 +54,7 @@ float lfoSpeed(const ParamValues& params, const LfoParams& lfo, const TempoClock
     if (!params.isOn(lfo.sync))
         return std::exp2(10 * setting) * kLfoRateScale / clock.sampleRate();
     const float ticksPerWholeNote = 15 * clock.sampleRateOverTempo();
-    return 4 / (syncedSpeedLength(setting) * ticksPerWholeNote + 1);
+    return static_cast<float>(4 / (double{syncedSpeedLength(setting) * ticksPerWholeNote} + 1));
 }
 
 LfoSettings LfoSettings::modulated(int index, LfoShape shape, float speed, int period, const ModBlock& mod) {
