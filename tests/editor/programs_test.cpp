@@ -2,6 +2,9 @@
 #include "editor/programs.h"
 #include "editor_test.h"
 #include "params/names.h"
+#include "platform/gui/modal/file_dialog.h"
+#include "platform/gui/modal/message_dialog.h"
+#include "platform/os/files.h"
 #include "platform/os/settings_store.h"
 #include "support/temporary_folder.h"
 
@@ -244,6 +247,101 @@ TEST_F(Programs, ABankComesBackFromItsFileAndADamagedOneChangesNothing) {
     useFile(menu, "Load Bank", "bank.fxb");
     EXPECT_EQ(labelAt(right(kProgramMenu)), saved);
     EXPECT_EQ(cutoff(), 0.123f);
+}
+
+/// Comes before the plug-in, which reads the folders once.
+struct FolderSettings {
+    FolderSettings() {
+        for (const std::string_view name : {"BankDir", "PresetDir", "ECSDir", "ArpDir"})
+            regWriteString(name, files.path());
+    }
+
+    const TemporaryFolder files;
+};
+
+class FileTrouble : protected FolderSettings, public Programs {
+protected:
+    std::string message() {
+        const auto* dialog = user().sees<MessageDialog>();
+        return dialog ? dialog->getText() : "";
+    }
+    std::string folderOfDialog() {
+        const auto* dialog = user().sees<FileDialog>();
+        return dialog ? dialog->getFolder().string() : "";
+    }
+    void write(const std::string& file, std::string_view bytes) { replaceFile(files / file, bytes); }
+    /// The dialog starts in the folder of the settings, so a name is enough.
+    void useHere(CPoint menu, std::string_view command, std::string_view file) {
+        pick(menu, {command});
+        enter(file);
+        settle();
+    }
+};
+
+TEST_F(FileTrouble, EachDialogStartsInItsFolderAndEveryFailureIsToldAndChangesNothing) {
+    const std::pair<CPoint, std::string_view> commands[] = {
+        {right(kFileMenu), "Load Bank"},
+        {right(kFileMenu), "Save Preset"},
+        {right(kEcsMenu), "Load ECS"},
+        {left(kArpFileMenu), "Save Arp"},
+    };
+    click(left(kToArpButton));
+    for (const auto& [menu, command] : commands) {
+        pick(menu, {command});
+        EXPECT_EQ(folderOfDialog(), files.path()) << command;
+        user().press(Key::Escape);
+    }
+
+    hostSets(Param::FilterFrequency, 0.123f);
+    useHere(right(kFileMenu), "Save Preset", "mine.fxp");
+    const std::string saved = readFile(files / "mine.fxp", 1 << 20).value();
+    write("short.fxp", std::string_view(saved).substr(0, saved.size() - 1));
+    write("foreign.fxp", std::string(saved).replace(16, 4, "Xxxx")); // another plug-in's id
+    write("bank.fxp", std::string(saved).replace(8, 4, "FxBk"));
+    const std::pair<std::string_view, std::string_view> damaged[] = {
+        {"short.fxp", "cut short"}, {"foreign.fxp", "another plug-in"}, {"bank.fxp", "not a preset"}};
+    hostSets(Param::FilterFrequency, 0.5f);
+    for (const auto& [file, reason] : damaged) {
+        useHere(right(kFileMenu), "Load Preset", file);
+        EXPECT_THAT(message(), testing::HasSubstr(reason)) << file;
+        user().press(Key::Enter);
+        EXPECT_EQ(cutoff(), 0.5f) << file;
+    }
+
+    const auto reselected = [this] {
+        select(1);
+        select(0);
+        return cutoff();
+    };
+    useHere(right(kFileMenu), "Save Preset", "/proc/mine.fxp"); // a folder that takes no files, even from root
+    EXPECT_THAT(message(), testing::HasSubstr("Could not save"));
+    user().press(Key::Enter);
+    EXPECT_EQ(reselected(), 0.123f);
+
+    hostSets(Param::FilterFrequency, 0.5f);
+    useHere(right(kFileMenu), "Save Preset", "mine.fxp");
+    user().clickButton("Yes");
+    EXPECT_EQ(reselected(), 0.5f);
+    EXPECT_NE(readFile(files / "mine.fxp", 1 << 20), saved);
+}
+
+TEST_F(FileTrouble, TheBankWarningAsksBeforeALoadDropsEdits) {
+    useHere(right(kFileMenu), "Save Bank", "bank.fxb");
+    plugin->settings().set(Option::WarningLevel, true);
+    hostSets(Param::FilterFrequency, 0.123f);
+
+    useHere(right(kFileMenu), "Load Bank", "bank.fxb");
+    ASSERT_THAT(message(), testing::HasSubstr("unsaved edits"));
+    user().clickButton("No");
+    settle();
+    EXPECT_EQ(cutoff(), 0.123f);
+
+    useHere(right(kFileMenu), "Load Bank", "bank.fxb");
+    user().clickButton("Yes");
+    settle();
+    EXPECT_NE(cutoff(), 0.123f);
+    useHere(right(kFileMenu), "Load Bank", "bank.fxb");
+    EXPECT_EQ(message(), "") << "nothing is lost now";
 }
 
 TEST_F(Programs, TheControllerMapComesBackFromItsFile) {
