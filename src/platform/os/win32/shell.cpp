@@ -7,7 +7,7 @@
 namespace velmora {
 
 void openWithShell(const std::string& path) {
-    ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(nullptr, "open", path.c_str(), nullptr, "C:\\", SW_SHOW);
 }
 
 } // namespace velmora
