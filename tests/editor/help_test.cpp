@@ -41,6 +41,8 @@ TEST_P(Help, EveryPageFitsItsScreen) {
     const SystemFont& typeface = frame().systemFont();
     for (int page = 1; page <= kHelpPageCount; ++page, pageOn()) {
         const auto rows = screen().layOut(typeface);
+        for (const std::string_view line : helpPageLines(page))
+            EXPECT_LE(line.size(), 251u) << line;
         EXPECT_THAT(std::string(rows.front().text), testing::HasSubstr(std::to_string(page).append("/23")));
         EXPECT_THAT(pageText(), testing::ContainsRegex("manual|maunal|Manual")) << "page " << page;
         EXPECT_LE(rows.back().rect.bottom, area().height()) << "page " << page;
