@@ -171,6 +171,16 @@ TEST_F(Programs, OriginalAndEditedCompareAndTheLightSaysWhichIsHeard) {
     EXPECT_EQ(labelAt(right(kProgramMenu)), "001 Default");
 }
 
+TEST_F(Programs, TheScreenSizeChosenInTheFileMenuComesWithTheNextEditor) {
+    for (const auto& [command, stored, width] :
+         {std::tuple{"Big Screen", "Y", 1500}, std::tuple{"Small Screen", "N", 1000}}) {
+        pick(right(kFileMenu), {command});
+        EXPECT_EQ(regReadString("Big"), stored);
+        EXPECT_EQ(editor().getRect().right, 1000) << "the open editor keeps its size";
+        EXPECT_EQ(uEditor(plugin.plugin()).getRect().right, width);
+    }
+}
+
 TEST_F(Programs, EachVariationButtonVariesItsOwnParameters) {
     const std::array witnesses{Param::FilterFrequency, Param::FilterResonance, Param::Filter2Frequency, Param::FxMix};
     for (std::size_t button = 0; button < witnesses.size(); ++button) {
