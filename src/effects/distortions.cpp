@@ -52,13 +52,14 @@ Stereo Distort::process(Stereo in, const FxContext&) {
 void LowFi::update(const FxControls& controls, const FxContext& context) {
     const FxKnobs& knobs = controls.raw;
     stepsPerUnit = std::exp2(17 - 16 * knobs.a);
-    holdFrames = static_cast<std::uint32_t>(std::exp2(5 * knobs.b));
+    holdFrames = static_cast<int>(std::exp2(5 * knobs.b));
     filterPosition = smoothed(filterPosition, movedByWheel(knobs.c, knobs.d, context), 0.9f);
     filter.tune(FilterType::LowPass12, knobFrequency(clampUnit(filterPosition)), kMildResonance, context);
 }
 
 Stereo LowFi::process(Stereo in, const FxContext& context) {
-    if (context.frameCounter % holdFrames == 0)
+    // The hold points follow the engine's frame count taken as a signed number, also once it has turned negative.
+    if (static_cast<std::int32_t>(context.frameCounter) % holdFrames == 0)
         held = in;
     const Stereo steps{std::trunc(held.left * stepsPerUnit), std::trunc(held.right * stepsPerUnit)};
     return filter.lowPass(steps * (1 / stepsPerUnit));

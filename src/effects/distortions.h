@@ -34,7 +34,7 @@ public:
 
 private:
     float stepsPerUnit = 1;
-    std::uint32_t holdFrames = 1;
+    int holdFrames = 1;
     float filterPosition = 0;
     Stereo held{};
     StereoFilter filter;

@@ -45,6 +45,21 @@ TEST(LowFi, MirrorsAToneAtItsHoldRate) {
     EXPECT_GT(amplitudeAt(out, 1500 - 1200), 0.5);
 }
 
+TEST(LowFi, HoldsOnTheSignedFrameCount) {
+    const auto heldRamp = [](std::uint32_t firstFrame) {
+        constexpr float kHoldForThreeFrames = 0.35f;
+        FxRig rig(FxType::LowFi, {0, kHoldForThreeFrames, 1, 0.5f, 0, 0, 0, 0});
+        rig.context.frameCounter = firstFrame;
+        StereoSignal ramp(64);
+        for (std::size_t n = 0; n < ramp.size(); ++n)
+            ramp[n] = Stereo{1, 1} * (0.01f * static_cast<float>(n));
+        return rig.run(ramp);
+    };
+    // As a signed count 2^31 is -2^31, which leaves the same remainder by 3 as 256 does.
+    EXPECT_EQ(largestDifference(heldRamp(0x80000000), heldRamp(256)), 0);
+    EXPECT_GT(largestDifference(heldRamp(0x80000000), heldRamp(512)), 0.01f);
+}
+
 TEST(ModWheel, MovesTheFiltersOfDistortAndLowFiWhileTheKnobsStandStill) {
     const struct {
         FxType type;
