@@ -47,6 +47,38 @@ TEST(Speakers, DifferFromEachOther) {
     }
 }
 
+/// In octaves, the band in which the response lies within 10 dB of its peak.
+double bandwidthOf(const StereoSignal& response) {
+    std::vector<double> levels;
+    for (double hertz = 20; hertz < 20000; hertz *= std::exp2(1 / 24.0))
+        levels.push_back(decibels(gainAt(response, hertz)));
+    const double top = std::ranges::max(levels);
+    const auto inBand = [&](double level) { return level > top - 10; };
+    const auto first = std::ranges::find_if(levels, inBand);
+    const auto last = std::ranges::find_if(levels.rbegin(), levels.rend(), inBand).base();
+    return static_cast<double>(last - first) / 24;
+}
+
+TEST(AmpSim, HasARadioNarrowerThanItsOtherSpeakers) {
+    const auto amplifiers = std::span(kSpeakers).first(5);
+    const double radio = bandwidthOf(responseOf(amplifiers.back()));
+    for (const Speaker& speaker : amplifiers.first(4))
+        EXPECT_LT(radio, bandwidthOf(responseOf(speaker)) - 0.4) << &speaker - kSpeakers;
+}
+
+TEST(AmpSim, HasEachKernelsLargestTapInItsPlace) {
+    const struct {
+        int kernel, tap;
+        float value;
+    } largestTaps[] = {{0, 11, 0.29413f}, {1, 17, -0.27856f}, {2, 16, 0.30188f}, {3, 26, 0.14725f}, {4, 11, -0.24066f}};
+    for (const auto& [kernel, tap, value] : largestTaps) {
+        const SpeakerKernel& taps = AmpSimFirTables[kernel];
+        EXPECT_EQ(taps[tap], value);
+        EXPECT_EQ(std::ranges::max(taps, {}, [](float t) { return std::abs(t); }), value) << kernel;
+    }
+    EXPECT_TRUE(std::ranges::all_of(std::span(AmpSimFirTables[4]).subspan(16), [](float t) { return t == 0; }));
+}
+
 TEST(AmpSim, PlaysTapZeroAndThenItsKernelBackwards) {
     const StereoSignal response = responseOf(kSpeakers[0]);
     for (int n = 0; n < 64; ++n)
