@@ -24,6 +24,14 @@ TEST_F(FaceplateTest, RefusesCaptionsThatTouch) {
     EXPECT_THROW(face.finish(), std::runtime_error);
 }
 
+TEST_F(FaceplateTest, RefusesAKnobOfATableWithoutACaptionOfItsOwn) {
+    const auto table = std::to_array<LayoutEntry>({{Param::FxMod1Amount, 300, 100, SkinImage::SmallCentredAmountKnob},
+                                                   {Param::FxMod2Amount, 300, 140, SkinImage::SmallCentredAmountKnob}});
+    EXPECT_NO_THROW(face.knobs(table, {{Param::FxMod1Amount, "AMOUNT 1"}, {Param::FxMod2Amount, "AMOUNT 2"}}));
+    EXPECT_THROW(face.knobs(table, {{Param::FxMod1Amount, "AMOUNT"}, {Param::FxMod2Amount, ""}}), std::runtime_error);
+    EXPECT_THROW(face.knobs(table, {{Param::FxMod1Amount, "AMOUNT"}}), std::runtime_error);
+}
+
 TEST_F(FaceplateTest, RefusesAPanelWhoseControlCoversACaptionOfTheScreen) {
     Faceplate panel = face.forPanel({100, 135, 200, 200});
     panel.display({Param::PlayMode, 0, 0, 44});

@@ -119,13 +119,13 @@ void drawFileMenuButton(const Frame& frame) {
 }
 
 void drawAboutButton(const Frame& frame) {
-    drawEmblem(frame.canvas, {frame.length(2), frame.length(6), frame.length(32), frame.length(36)});
-    drawWordmark(frame.canvas, {frame.length(119), frame.length(16)}, std::round(frame.length(14)),
+    drawEmblem(frame.canvas, {frame.length(2), frame.length(8), frame.length(32), frame.length(38)});
+    drawWordmark(frame.canvas, {frame.length(119), frame.length(18)}, std::round(frame.length(14)),
                  frame.on() ? kTime : kWhite);
     const Lettering lettering{Weight::Medium, frame.wholePixels(6), frame.length(1.5)};
     constexpr std::string_view kSubtitle = "HALVIK  /  ABOUT AND SETTINGS";
     lettering
-        .trace(frame.canvas, kSubtitle, {frame.length(119) - lettering.width(kSubtitle) / 2, frame.wholePixels(35)})
+        .trace(frame.canvas, kSubtitle, {frame.length(119) - lettering.width(kSubtitle) / 2, frame.wholePixels(37)})
         .fill(kNote);
 }
 

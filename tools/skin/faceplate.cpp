@@ -162,9 +162,10 @@ void Faceplate::control(const LayoutEntry& entry, const Caption& caption) {
 
 void Faceplate::knobs(std::span<const LayoutEntry> table, const KnobCaptions& captions) {
     for (const LayoutEntry& knob : table) {
-        if (!captions.contains(knob.tag.param()))
+        const auto caption = captions.find(knob.tag.param());
+        if (caption == captions.end() || caption->second.empty())
             throw std::runtime_error("the knob of tag " + std::to_string(knob.tag) + " has no caption");
-        control(knob, {captions.at(knob.tag.param())});
+        control(knob, {caption->second});
     }
 }
 

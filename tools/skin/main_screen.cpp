@@ -97,17 +97,20 @@ void drawPlayModes(Faceplate& face) {
 void drawEffects(Faceplate& face) {
     face.plate(Rect{524, 283, 753, 468});
 
-    face.plate(Rect{524, 470, 753, 549});
-    face.sideTitle("FX MOD", {535, 508}, kModulation);
-    for (std::size_t routing = 0; routing < kFxModSourceMenus.size(); ++routing) {
+    face.plate(Rect{524, 470, 753, 551});
+    face.sideTitle("FX MOD", {535, 510}, kModulation);
+    // Each routing reads as one line: its three captions stand level with that of its knob.
+    constexpr std::array kAmounts{Param::FxMod1Amount, Param::FxMod2Amount};
+    for (std::size_t routing = 0; routing < kAmounts.size(); ++routing) {
         const std::string number = std::to_string(routing + 1);
-        face.display(kFxModSourceMenus[routing], {"SOURCE " + number});
-        face.display(kFxModDestMenus[routing], {"DEST " + number});
+        const LayoutEntry& amount = entryOf(mainKnobLayout, kAmounts[routing]);
+        face.display(kFxModSourceMenus[routing], "SOURCE " + number, amount);
+        face.display(kFxModDestMenus[routing], "DEST " + number, amount);
     }
 }
 
 void drawFoot(Faceplate& face) {
-    face.plate(Rect{524, 551, 753, 595});
+    face.plate(Rect{524, 553, 753, 595});
     face.control(kAboutButton);
 
     face.plate(Rect{755, 566, 983, 595});
@@ -127,8 +130,8 @@ void captionMainKnobs(Faceplate& face) {
                                 {Param::AmpSustain, "SUSTAIN"},
                                 {Param::AmpFade, "FADE"},
                                 {Param::AmpRelease, "RELEASE"},
-                                {Param::FxMod1Amount, "AMOUNT"},
-                                {Param::FxMod2Amount, ""}});
+                                {Param::FxMod1Amount, "AMOUNT 1"},
+                                {Param::FxMod2Amount, "AMOUNT 2"}});
 }
 
 } // namespace
