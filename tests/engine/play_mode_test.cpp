@@ -191,6 +191,22 @@ TEST_F(Chords, AStrumSpreadsTheMembersOverItsTime) {
     }
 }
 
+TEST_F(Chords, TheLastMemberOfAStrumEntersOnItsFrame) {
+    const auto play = [](bool asChord) {
+        EngineRig rig;
+        if (asChord)
+            storeChord(rig, {60, 67});
+        rig.set(Param::StrumTime, 0.30021f); // 18.416666 ms: 883.99997 frames
+        rig.start();
+        rig.press(96);
+        return rig.render(ms(40)).left;
+    };
+    const std::vector<float> alone = play(false);
+    const std::vector<float> chord = play(true);
+    const auto keyOnset = std::ranges::find_if(alone, [](float x) { return x != 0; });
+    EXPECT_EQ(std::ranges::mismatch(alone, chord).in1 - keyOnset, 883);
+}
+
 TEST_F(Chords, OneThatLosesItsFirstVoiceIsReleasedAsAWhole) {
     storeChord(*this, {60, 62, 64, 66, 68});
     start();

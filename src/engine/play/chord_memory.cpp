@@ -3,6 +3,8 @@
 #include "dsp/note_lengths.h"
 #include "engine/control/curves.h"
 
+#include <limits>
+
 namespace velmora {
 namespace {
 
@@ -50,7 +52,9 @@ int ChordMemory::strumFrames() const {
         return 0;
     if (params.isOn(Param::StrumSync))
         return truncateToInt(syncedDelayLength(setting) * clock.samplesPerWholeNote() + 1);
-    return truncateToInt(settingToMilliseconds(setting) * clock.sampleRate() / 1000);
+    // In double precision: in single, the product can round up to the next whole frame.
+    const double frames = static_cast<double>(settingToMilliseconds(setting)) / 1000 * clock.sampleRate();
+    return static_cast<int>(std::min(frames, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 } // namespace velmora
