@@ -19,13 +19,14 @@ void PlayState::noteOn(int key, int velocity) {
     catchUp();
     if (stepEntry.isOn())
         stepEntry.enter(key, controls.switches().arp.arpStepCount);
+    // The voices that sounded until now count, even if a new chord mode is about to cut them.
+    voices.beginKeyPress();
     effects.noteStarted();
     if (!voices.anyVoiceAudible() && playMode() != PlayMode::Arp)
         resetPlayState(LastPitch::Keep);
     if (chordMemory.followMode())
         resetPlayState();
     chordMemory.learn(key);
-    voices.beginKeyPress();
     play(key, velocity);
 }
 
