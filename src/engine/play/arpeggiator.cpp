@@ -183,7 +183,9 @@ void Arpeggiator::startMember(const HeldNote& held) {
     members.add(member);
     Note note = noteOf(member);
     note.strumOffset = held.strumOffset;
-    outputs.moveTowardsTargets(voices[member.voice]);
+    // A single note is gated before its step's sources move, and so moves with them once. A chord is gated after.
+    if (!isChordMode() && !voices[member.voice].isAudible())
+        outputs.moveTowardsTargets(voices[member.voice]);
     voices.startVoice(member.voice, note);
 }
 
