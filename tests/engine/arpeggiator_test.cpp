@@ -128,6 +128,21 @@ TEST_F(Arp, TimingFollowsTempoSpeedSwingAndLength) {
     EXPECT_EQ(peakOf(audio.from(ms(138), ms(100))), 0);
 }
 
+TEST_F(Arp, EachSpeedIsAShareOrAMultipleOfTheSixteenth) {
+    const double sixteenthsPerStep[] = {4, 3, 2, 1.5, 1, 2.0 / 3, 0.5, 1.0 / 3, 0.25};
+    set(Param::ArpNoteLength, 0.5f / 1.05f);
+    for (int speed = 0; speed < 9; ++speed) {
+        choose(Param::ArpSpeed, speed);
+        start();
+        press(105);
+        const double step = 125 * sixteenthsPerStep[speed];
+        std::vector<int> starts = noteStarts(render(ms(2.5 * step)));
+        const int first = starts.empty() ? 0 : starts.front();
+        std::ranges::for_each(starts, [&](int& start) { start -= first; });
+        EXPECT_THAT(starts, areNear({0, ms(step), ms(2 * step)}, ms(1.5))) << speed;
+    }
+}
+
 TEST_F(Arp, WaitsForTheHostsNextSixteenthOnlyWithSyncAndEndsWhenItStops) {
     for (const bool sync : {true, false}) {
         set(Param::ArpSync, sync);
