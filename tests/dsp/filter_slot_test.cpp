@@ -202,13 +202,38 @@ TEST(FilterSlot, WithoutOscillatorsOnlyAVoiceFilterResonatesByItself) {
     EXPECT_EQ(bypass.tick(1, 0, true), 0);
 }
 
-TEST(FilterSlot, AnExcitedCombRepeatsItsNoiseAtTheCutoff) {
-    Filter filter({CombNegative, 441, 0.0625f}, Use::Voice, {44100});
-    filter.slot.exciteComb(7);
-    const std::vector<float> output = filter.ringOut(200);
-    EXPECT_GT(peakOf(output), 0.4f);
-    for (int frame = 0; frame < 100; ++frame)
-        ASSERT_NEAR(output[frame + 100], -0.5f * output[frame], 1e-6f);
+TEST(FilterSlot, AnExcitedCombRepeatsItsNoiseAtTheCutoffScaledByItsFeedback) {
+    struct Case {
+        FilterType type;
+        float resonance;
+        bool oscillatorsOff;
+        float feedback; // the fourth root of the limited resonance
+    };
+    const Case cases[] = {{CombNegative, 0.0625f, false, -0.5f},
+                          {CombPositive, 1, false, 0.99987495f},
+                          {CombPositive, 1, true, 1.10655f}};
+    for (const auto& [type, resonance, oscillatorsOff, feedback] : cases) {
+        Filter filter({type, 441, resonance}, Use::Voice, {44100, oscillatorsOff});
+        filter.slot.exciteComb(7);
+        std::vector<float> output(200);
+        std::ranges::generate(output, [&] { return filter.slot.filterTickPlain(type, 0); });
+        EXPECT_GT(peakOf(output), 0.4f);
+        for (int frame = 0; frame < 100; ++frame)
+            ASSERT_NEAR(output[frame + 100], feedback * output[frame], 1e-5f) << resonance;
+    }
+}
+
+TEST(FilterSlot, EachVowelPassesItsFirstTwoFormants) {
+    const std::array<float, 2> formants[] = {{650, 1080}, {400, 1700}, {290, 1870}, {400, 800}, {350, 600}};
+    for (int vowel = 0; vowel < 5; ++vowel) {
+        const FilterSettings settings{Vocal, 440, 0, static_cast<float>(vowel)};
+        for (const float formant : formants[vowel]) {
+            const double gain = Filter(settings).gainAt(formant);
+            EXPECT_NEAR(gain, 0, 0.6) << vowel << " at " << formant << " Hz";
+            EXPECT_GT(gain, Filter(settings).gainAt(0.94 * formant) + 1.2) << vowel << " at " << formant << " Hz";
+            EXPECT_GT(gain, Filter(settings).gainAt(1.06 * formant) + 1.2) << vowel << " at " << formant << " Hz";
+        }
+    }
 }
 
 TEST(FilterSlot, TheBareStateVariableStepMatchesTheTickAndRecovers) {
