@@ -35,6 +35,14 @@ std::vector<int> noteStarts(const Audio& audio) {
     return starts;
 }
 
+/// The same, counted from the first.
+std::vector<int> startsAfterFirst(const Audio& audio) {
+    std::vector<int> starts = noteStarts(audio);
+    const int first = starts.empty() ? 0 : starts.front();
+    std::ranges::for_each(starts, [&](int& start) { start -= first; });
+    return starts;
+}
+
 auto areNear(std::vector<int> frames, int tolerance) {
     std::vector<testing::Matcher<int>> matchers;
     for (const int frame : frames)
@@ -136,10 +144,17 @@ TEST_F(Arp, EachSpeedIsAShareOrAMultipleOfTheSixteenth) {
         start();
         press(105);
         const double step = 125 * sixteenthsPerStep[speed];
-        std::vector<int> starts = noteStarts(render(ms(2.5 * step)));
-        const int first = starts.empty() ? 0 : starts.front();
-        std::ranges::for_each(starts, [&](int& start) { start -= first; });
-        EXPECT_THAT(starts, areNear({0, ms(step), ms(2 * step)}, ms(1.5))) << speed;
+        EXPECT_THAT(startsAfterFirst(render(ms(2.5 * step))), areNear({0, ms(step), ms(2 * step)}, ms(1.5))) << speed;
+    }
+}
+
+TEST_F(Arp, TheHostsTempoCountsFrom5To600BeatsAMinute) {
+    set(Param::ArpNoteLength, 0.5f / 1.05f);
+    for (const auto& [tempo, step] : {std::pair{700.0, 25.0}, {0.0, 3000.0}}) {
+        song->tempo = tempo;
+        start();
+        press(105);
+        EXPECT_THAT(startsAfterFirst(render(ms(2.5 * step))), areNear({0, ms(step), ms(2 * step)}, ms(1.5))) << tempo;
     }
 }
 
