@@ -72,6 +72,12 @@ TEST_F(Arp, EachModeHasItsOrder) {
     pressAll({84, 81, 88});
     const Keys random = playSteps(*this, 24);
     EXPECT_THAT(std::set(random.begin(), random.end()), testing::ElementsAre(81, 84, 88));
+
+    choose(Param::ArpMode, ArpMode::Ordered);
+    set(Param::ArpNoteLength, 1 / 1.05f); // notes that do not overlap keep the order of the keys
+    start();
+    pressAll({84, 81, 88});
+    EXPECT_EQ(playSteps(*this, 3), (Keys{84, 81, 88}));
 }
 
 TEST_F(Arp, TheOctaveChangesAfterTheFirstKey) {
