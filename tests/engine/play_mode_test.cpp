@@ -174,6 +174,19 @@ TEST_F(Chords, AreLearnedAndThenMovedToTheKey) {
     EXPECT_LT(amplitudeAt(settled().left, hertzOfKey(129), kRate), 0.01) << "a member beyond the keyboard is skipped";
 }
 
+TEST_F(Chords, HoldNineNotesAndTheTenthReplacesTheLast) {
+    choose(Param::ChordMode, ChordMode::Learn);
+    start();
+    for (int key = 60; key < 70; ++key) {
+        press(key);
+        lift(key);
+    }
+    render(1);
+    choose(Param::ChordMode, ChordMode::Play);
+    press(80);
+    EXPECT_EQ(soundingKeys(), (Keys{80, 81, 82, 83, 84, 85, 86, 87, 89}));
+}
+
 TEST_F(Chords, AStrumSpreadsTheMembersOverItsTime) {
     for (const bool synced : {false, true}) {
         EngineRig rig;
