@@ -32,6 +32,8 @@ public:
     /// A stopped LFO keeps its phase and puts out 0.
     void step(const LfoSettings& settings, Random& random);
     void mute() { sounding = false; }
+    /// Makes a sample and hold start again from 0.
+    void forgetHeld() { lfoHeld = 0; }
     void restart() { lfoPhase = 0; }
 
     /// 0..1.

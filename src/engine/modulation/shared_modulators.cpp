@@ -15,6 +15,9 @@ void SharedModulators::decodeLfos(const ParamValues& params, const SwitchSetting
 
 void SharedModulators::stepFilterLfo() {
     step(kFilterLfo);
+    // Unlike the others, the filter LFO's sample and hold puts out 0 after a stop until its phase next wraps.
+    if (!lfos[kFilterLfo].settings.isRunning())
+        lfos[kFilterLfo].state.forgetHeld();
     publish(kFilterLfo, ModSource::FilterLfo);
 }
 
