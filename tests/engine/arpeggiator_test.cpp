@@ -291,6 +291,8 @@ TEST_F(Arp, KeyEntryWritesTheStepsAndPlaysTheKeys) {
     pressAll({61, 55, 72, 84});
     EXPECT_EQ(soundingKeys(), (Keys{72, 84}));
     EXPECT_EQ(editorFlags.arpSelectionStart, 1);
+    EXPECT_FLOAT_EQ(params[Param::ArpStepTranspose], (24 + 36.5f) / 72.99f);
+    EXPECT_FLOAT_EQ(params[Param::ArpStepTranspose + 1], (-5 + 35.5f) / 72.99f);
 
     set(Param::ArpKeyEntry, 0);
     press(70);

@@ -172,6 +172,9 @@ TEST_F(Chords, AreLearnedAndThenMovedToTheKey) {
     choose(Param::ChordMode, ChordMode::Play);
     expectMoves(*this, {{90, {87, 90, 94}}, {-90, {}}, {125, {122, 125}}});
     EXPECT_LT(amplitudeAt(settled().left, hertzOfKey(129), kRate), 0.01) << "a member beyond the keyboard is skipped";
+
+    storeChord(*this, {60, 127});
+    expectMoves(*this, {{-125, {}}, {60, {127}}});
 }
 
 TEST_F(Chords, HoldNineNotesAndTheTenthReplacesTheLast) {
