@@ -63,9 +63,12 @@ TEST_F(Midi, EachMessageFeedsItsSource) {
     }
 }
 
-TEST_F(Midi, TheVolumeControllerScalesTheOutput) {
+TEST_F(Midi, TheVolumeControllerScalesTheOutputAndIsSmoothedByAPercentEach16Frames) {
     start();
-    press(81);
+    press(105);
+    render(ms(300));
+    control(7, 0);
+    EXPECT_NEAR(peakOf(render(1608).from(1592, 16)), 0.99 * std::pow(0.99, 100), 0.01);
     control(7, 32);
     render(ms(300));
     EXPECT_NEAR(level(), 0.99 * 32 / 127, 0.005);
