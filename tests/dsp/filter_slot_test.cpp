@@ -197,6 +197,15 @@ TEST(FilterSlot, WithoutOscillatorsOnlyAVoiceFilterResonatesByItself) {
         filter.ringOut(10000);
         EXPECT_EQ(peakOf(filter.ringOut()) > 1, use == Use::Voice);
     }
+    // The cubic of the last stage sets the size at which a ladder settles.
+    for (const auto& [type, resonance, peak] : {std::tuple{LowPass24B, 0.8f, 0.673f}, {BandPass24, 1.0f, 3.658f}}) {
+        Filter ladder({type, 1000, resonance}, Use::Voice, oscillatorsOff);
+        ladder.slot.filterTickPlain(type, 0.05f);
+        std::vector<float> output(20000);
+        std::ranges::generate(output, [&] { return ladder.slot.filterTickPlain(type, 0); });
+        EXPECT_NEAR(peakOf({output.end() - 1000, output.end()}), peak, 0.01f) << static_cast<int>(type);
+    }
+
     Filter bypass({Bypass}, Use::Voice, oscillatorsOff);
     EXPECT_FLOAT_EQ(bypass.tick(1, 0.0005f), 0.004f);
     EXPECT_EQ(bypass.tick(1, 0, true), 0);
