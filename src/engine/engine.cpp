@@ -4,6 +4,7 @@ namespace velmora {
 namespace {
 
 constexpr float kLowestSampleRate = 1000;
+constexpr float kHighestSampleRate = 1e7; // far above any converter; beyond it, rate-scaled times overflow
 constexpr int kAuditionKey = 60;
 constexpr int kAuditionVelocity = 127;
 
@@ -29,9 +30,12 @@ Engine::Engine(const ParamValues& params, ProgramFlags& programFlags, EditorFlag
       renderer(controls, voices, effects, playState, noise) {}
 
 void Engine::setSampleRate(float sampleRate) {
-    if (sampleRate == lastHostSampleRate || !std::isfinite(sampleRate))
+    if (!std::isfinite(sampleRate))
         return;
-    lastHostSampleRate = std::max(sampleRate, kLowestSampleRate);
+    const float rate = std::clamp(sampleRate, kLowestSampleRate, kHighestSampleRate);
+    if (rate == lastHostSampleRate)
+        return;
+    lastHostSampleRate = rate;
     controls.clock.setSampleRate(lastHostSampleRate);
     controls.slowControlTick();
     controls.controlRateTick();

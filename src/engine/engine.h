@@ -16,7 +16,7 @@ public:
            std::uint32_t seed);
     Engine(const Engine&) = delete;
 
-    /// Rates below 1000 Hz are raised to that, and the rate that is already set changes nothing. May allocate.
+    /// Rates are held to 1000 Hz .. 10 MHz, and the rate that is already set changes nothing. May allocate.
     void setSampleRate(float sampleRate);
 
     /// Queues an event for the coming blocks. It is dropped if 250 are waiting already.

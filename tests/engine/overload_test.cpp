@@ -35,7 +35,7 @@ void sendRandomMidi(EngineRig& rig, Random& random) {
 TEST(Overload, AnyValuesGiveFiniteOutputAndLeaveNoVoiceBroken) {
     const ProgramValues plainSine = EngineRig().params.all();
     Random random(7);
-    for (const float rate : {500.0f, 8000.0f, 44100.0f, 384000.0f}) {
+    for (const float rate : {std::numeric_limits<float>::max(), 500.0f, 8000.0f, 44100.0f, 384000.0f}) {
         EngineRig rig;
         rig.engine->setSampleRate(rate);
         rig.sample = {32767, -32768, 5};
