@@ -107,9 +107,7 @@ void Engine::processBlock(const float* const* inputs, float* const* outputs, int
     controls.clock.setTransport(host.transport());
     effects.beginBlock(frameCounter + 1); // a frame is counted before it is rendered
     for (int frame = 0; frame < sampleFrames; ++frame) {
-        processMidiEvents();
-        renderer.takeInput(inputs[0][frame], inputs[1][frame]);
-        const Stereo out = nextFrame(policy);
+        const Stereo out = nextFrame(inputs[0][frame], inputs[1][frame], policy);
         outputs[0][frame] = out.left;
         outputs[1][frame] = out.right;
     }
@@ -122,11 +120,14 @@ void Engine::processMidiEvents() {
     });
 }
 
-inline Stereo Engine::nextFrame(WhileNotReady policy) {
-    if (programFlags.engineReady)
+inline Stereo Engine::nextFrame(float inputLeft, float inputRight, WhileNotReady policy) {
+    const bool ready = programFlags.engineReady;
+    if (!ready && policy == WhileNotReady::StaySilent)
+        return {}; // the events wait, too
+    processMidiEvents();
+    renderer.takeInput(inputLeft, inputRight);
+    if (ready)
         keepHouse();
-    else if (policy == WhileNotReady::StaySilent)
-        return {};
 
     if (programFlags.programChangePending || programFlags.programApplyPending)
         lastOut = {faded(lastOut.left), faded(lastOut.right)};

@@ -50,7 +50,7 @@ private:
 
     void processBlock(const float* const* inputs, float* const* outputs, int sampleFrames, WhileNotReady policy);
     void processMidiEvents();
-    Stereo nextFrame(WhileNotReady policy);
+    Stereo nextFrame(float inputLeft, float inputRight, WhileNotReady policy);
     void keepHouse();
 
     ProgramFlags& programFlags;

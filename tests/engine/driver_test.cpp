@@ -95,6 +95,17 @@ TEST_F(Driver, WhileNotReadyOnlyTheOlderEntryIsSilent) {
     EXPECT_GT(peakOf(audio.left), 0.5f);
 }
 
+TEST_F(Driver, WhileNotReadyTheOlderEntryLetsEventsWait) {
+    start();
+    flags.engineReady = false;
+    send(0x90, 81, 127, 100);
+    Audio waiting{std::vector(64, 0.0f), std::vector(64, 0.0f)};
+    float* const channels[] = {waiting.left.data(), waiting.right.data()};
+    engine->process(channels, channels, 64);
+    flags.engineReady = true;
+    EXPECT_EQ(onsetOf(render(1000).left), 16 + 100 - 1);
+}
+
 TEST_F(Driver, ChangesThatResetThePlayStateCutOldNotesButNeverTheNextOne) {
     const std::pair<Param, float> changes[] = {
         {Param::ArpKeyEntry, 1}, {Param::ArpLatch, 1}, {Param::FxType, choiceValue(Param::FxType, FxType::AutoPan)}};
