@@ -308,6 +308,8 @@ TEST_F(Arp, AFrozenPatternPlaysOnUnderAnyProgram) {
     start();
     press(81);
     EXPECT_EQ(playSteps(*this, 2), (Keys{81, 84}));
+    choose(Param::Oversampling, 1);
+    EXPECT_THAT(playSteps(*this, 4), testing::Each(testing::Ne(0))) << "the snapshot holds the modes too";
 
     params.snapshotMode = SnapshotMode::Live;
     render(2048);

@@ -7,12 +7,14 @@ namespace velmora {
 /// The settings that cannot change under a sounding note: after any change of them the play state is reset.
 struct Modes {
     static Modes decode(const ParamValues& params, bool arpKeyEntryOn) {
-        Modes modes{.watched = {params[Param::Oversampling], params[Param::PlayMode], params[Param::PortMode],
-                                params.getDisplayParameter(Param::ArpMode)},
-                    .oversampling = params.choice(Param::Oversampling),
-                    .playMode = params.choice<PlayMode>(Param::PlayMode),
-                    .portMode = params.choice<PortMode>(Param::PortMode),
-                    .arpMode = params.displayChoice<ArpMode>(Param::ArpMode)};
+        // A snapshot holds these with the pattern.
+        Modes modes{
+            .watched = {params.getDisplayParameter(Param::Oversampling), params.getDisplayParameter(Param::PlayMode),
+                        params.getDisplayParameter(Param::PortMode), params.getDisplayParameter(Param::ArpMode)},
+            .oversampling = params.displayChoice(Param::Oversampling),
+            .playMode = params.displayChoice<PlayMode>(Param::PlayMode),
+            .portMode = params.displayChoice<PortMode>(Param::PortMode),
+            .arpMode = params.displayChoice<ArpMode>(Param::ArpMode)};
         if (params.snapshotMode == SnapshotMode::Frozen)
             modes.playMode = PlayMode::Arp;
         else if (arpKeyEntryOn)
