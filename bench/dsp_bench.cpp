@@ -38,7 +38,7 @@ void oscillator(benchmark::State& state, const char* title, int wave, Oscillator
         voice.linearModRamp.jumpTo(0.5f);
         note += 3;
     }
-    NoiseGenerator noise;
+    OscillatorNoise noise(1);
     measure(state, title, voices, [&](Oscillator& voice, int frame) {
         return settings.modMode == OscModMode::Off ? voice.tick(noise)
                                                    : voice.tick(noise, static_cast<float>(frame) / kBlockSize);

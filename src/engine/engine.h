@@ -57,7 +57,7 @@ private:
     EditorFlags& editorFlags;
     EngineHost& host;
     Random random;
-    NoiseGenerator noise;
+    OscillatorNoise noise;
     std::uint32_t frameCounter = 0; // stands still while the engine is not ready
     float lastHostSampleRate = -1;
     Stereo lastOut{};

@@ -65,6 +65,12 @@ StartPhases StartPhases::drawn(Random& random) {
     return {{draw(), draw(), draw()}, draw()};
 }
 
+OscillatorNoise::OscillatorNoise(std::uint32_t seed) : NoiseGenerator(seed) {
+    Random random(seed ^ 0x5EED5EEDu); // apart from the instance's other random numbers
+    std::ranges::generate(randomTable, [&] { return toBipolar(random.randomUnit()); });
+    randomTable.back() = 0;
+}
+
 Oscillator::Oscillator() {
     setWave(0, 0);
     reader.warp = &tables->phaseWarpTables[WaveTables::kNoWarp];
@@ -82,7 +88,7 @@ void Oscillator::clearLevels() {
     dcBlocker.clear();
 }
 
-float Oscillator::tickModulated(NoiseGenerator& noise, float osc1, float osc2) {
+float Oscillator::tickModulated(OscillatorNoise& noise, float osc1, float osc2) {
     const auto [operation, osc1Share, osc2Share] = kRoutings[static_cast<int>(settings.modMode)];
     const float own = operation == Fm ? render(noise, nextModulatedIncrements(), 0)
                                       : render(noise, increments, operation == Pm ? nextPhaseOffset() : 0);
@@ -104,15 +110,13 @@ float Oscillator::tickModulated(NoiseGenerator& noise, float osc1, float osc2) {
     }
 }
 
-float Oscillator::nextNoise(NoiseGenerator& noise) {
+float Oscillator::nextNoise(OscillatorNoise& noise) {
     if (oscWave == kPinkNoiseWave)
         return pink.pinkNoise(noise);
     if (!settings.oscSyncOn)
         return noise.white();
     // Sync zeroes the phase, so the same stretch of noise comes back at the master's pitch.
-    std::uint32_t& position = reader.phases[0];
-    position = (position + 1) % tables->randomTable.size();
-    return tables->randomTable[position];
+    return noise.repeatable(reader.phases[0]);
 }
 
 std::uint32_t Oscillator::nextPhaseOffset() {

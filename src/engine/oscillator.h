@@ -28,6 +28,21 @@ constexpr bool isPmOrFm(OscModMode mode) {
     return mode == Pm1 || mode == Pm2 || mode == Pm12 || mode == Fm1 || mode == Fm2 || mode == Fm12;
 }
 
+/// The white noise of one instance, and a stretch of it that hard sync can restart. Instances differ in both.
+class OscillatorNoise : public NoiseGenerator {
+public:
+    explicit OscillatorNoise(std::uint32_t seed);
+
+    /// The entry after `position` of the stretch, 65536 long; moves `position` on to it.
+    float repeatable(std::uint32_t& position) const {
+        position = (position + 1) % randomTable.size();
+        return randomTable[position];
+    }
+
+private:
+    std::array<float, 65536> randomTable;
+};
+
 /// Where an oscillator starts a note: all 0 unless it runs free.
 struct StartPhases {
     WaveReader::Phases main{};
@@ -98,10 +113,10 @@ public:
     }
 
     /// One frame of oscillator 1, which nothing modulates.
-    float tick(NoiseGenerator& noise) { return render(noise, increments, 0); }
+    float tick(OscillatorNoise& noise) { return render(noise, increments, 0); }
 
     /// One frame of oscillator 2 or 3, given this frame's `oscOutMod` of the oscillators before it.
-    float tick(NoiseGenerator& noise, float osc1, float osc2 = 0) {
+    float tick(OscillatorNoise& noise, float osc1, float osc2 = 0) {
         if (settings.modMode != OscModMode::Off)
             return tickModulated(noise, osc1, osc2);
         modulatorMemory = 0;
@@ -113,7 +128,7 @@ public:
     float oscOutMod() const { return unmodulated; }
 
 private:
-    float render(NoiseGenerator& noise, const WaveReader::Increments& steps, std::uint32_t phaseOffset) {
+    float render(OscillatorNoise& noise, const WaveReader::Increments& steps, std::uint32_t phaseOffset) {
         float value = reader.wave ? reader.read(steps, phaseOffset) : nextNoise(noise);
         if (dcBlockOn)
             value = dcBlocker.highPass(value);
@@ -134,8 +149,8 @@ private:
         subPhase = phases.sub;
     }
 
-    float tickModulated(NoiseGenerator& noise, float osc1, float osc2);
-    float nextNoise(NoiseGenerator& noise);
+    float tickModulated(OscillatorNoise& noise, float osc1, float osc2);
+    float nextNoise(OscillatorNoise& noise);
     std::uint32_t nextPhaseOffset();
     WaveReader::Increments nextModulatedIncrements();
     float nextMixShare(float amount);

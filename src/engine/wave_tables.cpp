@@ -1,7 +1,6 @@
 #include "engine/wave_tables.h"
 
 #include "dsp/math.h"
-#include "dsp/random.h"
 #include "engine/waves/partial_table.h"
 #include "platform/os/memory.h"
 
@@ -93,10 +92,6 @@ WaveTables::WaveTables() {
     buildBankA(waveBankA);
     buildBankB(waveBankB);
     buildWarps(phaseWarpTables);
-
-    Random random(1);
-    std::ranges::generate(randomTable, [&] { return toBipolar(random.randomUnit()); });
-    randomTable.back() = 0;
 }
 
 const WaveTables& waveTables() {

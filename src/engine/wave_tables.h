@@ -44,7 +44,6 @@ struct WaveTables {
     std::array<std::array<WaveTable, kBankAWaveCount>, kBankALevelCount> waveBankA;
     std::array<std::array<WaveTable, kBankBWaveCount>, kBankBLevelCount> waveBankB; // from `kFirstBankBWave`
     std::array<WarpTable, kWarpShapeCount> phaseWarpTables;
-    std::array<float, 65536> randomTable; // the white noise that hard sync can restart
 
     /// The version of `wave` to play at the pitch of MIDI note `note`, 0..127. Null for the noises.
     const WaveTable* tableFor(int wave, int note) const {

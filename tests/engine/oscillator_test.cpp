@@ -20,9 +20,9 @@ constexpr float kUnwarped = 0.501f;
 struct Rig {
     OscillatorSettings settings{.overFilterOn = false};
     Oscillator oscillator;
-    NoiseGenerator noise;
+    OscillatorNoise noise;
 
-    explicit Rig(int wave = kSaw, OscModMode mode = Off) {
+    explicit Rig(int wave = kSaw, OscModMode mode = Off, std::uint32_t seed = 1) : noise(seed) {
         settings.modMode = mode;
         oscillator.setWave(wave, 0);
         oscillator.setIncrement((kPhaseMask + 1) / kPeriod, 1, 1);
@@ -172,6 +172,13 @@ TEST(Oscillator, SyncRestartsEveryPhaseAndWhiteNoiseToo) {
         EXPECT_EQ(rig.play(300), first);
         EXPECT_NE(rig.play(300), first);
     }
+
+    const auto syncedNoise = [](std::uint32_t seed) {
+        Rig rig(kWhiteNoiseWave, Off, seed);
+        rig.settings.oscSyncOn = true;
+        return rig.play(300);
+    };
+    EXPECT_NE(syncedNoise(1), syncedNoise(2)) << "each instance has a stretch of its own";
 }
 
 TEST(Oscillator, ExtremePitchAndModulationStayFiniteAndPass) {

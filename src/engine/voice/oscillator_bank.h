@@ -19,7 +19,7 @@ public:
         syncPhase = controls.switches().oscillators[0].freeRunOn ? freeRun.sync : 0;
     }
 
-    void tick(NoiseGenerator& noise) {
+    void tick(OscillatorNoise& noise) {
         auto& [osc1, osc2, osc3] = oscillators;
         advanceSyncMaster();
         LevelledSignal sum;

@@ -12,7 +12,7 @@ namespace velmora {
 struct VoiceContext {
     const Controls& controls;
     Random& random;
-    NoiseGenerator& noise;
+    OscillatorNoise& noise;
     int soundingVoiceCount = 0; // the voices that were gated when the latest key was pressed
 };
 
@@ -53,7 +53,7 @@ public:
     void runOwnTicks(const VoiceContext& context);
 
     void updateVoiceLfoRates(const VoiceContext& context);
-    void renderOscillators(NoiseGenerator& noise) { oscillators.tick(noise); }
+    void renderOscillators(OscillatorNoise& noise) { oscillators.tick(noise); }
     Stereo filterAndAmplify(const Controls& controls);
 
     /// Makes the latest frame's signals the voice's sources "Osc 1" to "Filter Out".

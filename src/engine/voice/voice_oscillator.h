@@ -46,7 +46,7 @@ public:
 
     /// Adds one frame to `mix`, given the outputs of the oscillators before this one.
     template <typename... Modulators>
-    void tick(LevelledSignal& mix, NoiseGenerator& noise, Modulators... modulators) {
+    void tick(LevelledSignal& mix, OscillatorNoise& noise, Modulators... modulators) {
         if (!oscOn)
             return;
         output = oscillator.tick(noise, modulators...);

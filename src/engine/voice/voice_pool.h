@@ -10,7 +10,7 @@ inline constexpr int kVoiceCount = 16;
 /// The sixteen voices: it starts, releases and mixes them. Which voice plays which key is up to the play modes.
 class VoicePool {
 public:
-    VoicePool(Controls& controls, Random& random, NoiseGenerator& noise)
+    VoicePool(Controls& controls, Random& random, OscillatorNoise& noise)
         : controls(controls), context{controls, random, noise} {}
 
     /// Voice numbers go round, so any number from 0 up is valid.
