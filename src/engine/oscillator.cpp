@@ -88,16 +88,19 @@ void Oscillator::clearLevels() {
     dcBlocker.clear();
 }
 
-float Oscillator::tickModulated(OscillatorNoise& noise, float osc1, float osc2) {
+float Oscillator::tickModulated(OscillatorNoise& noise, float osc1, float osc2, bool isThird) {
     const auto [operation, osc1Share, osc2Share] = kRoutings[static_cast<int>(settings.modMode)];
     const float own = operation == Fm ? render(noise, nextModulatedIncrements(), 0)
                                       : render(noise, increments, operation == Pm ? nextPhaseOffset() : 0);
     holdIfTriggered(own);
 
-    // Phase and frequency modulation act one frame late.
+    // Phase and frequency modulation act one frame late. Oscillator 3's ring modes forget; the other modes keep.
     const float first = osc1Share * osc1;
     const float second = osc2Share * osc2;
-    modulatorMemory = first + second;
+    if (operation == Pm || operation == Fm)
+        modulatorMemory = first + second;
+    else if (operation == Ring && isThird)
+        modulatorMemory = 0;
 
     switch (operation) {
     case Off:

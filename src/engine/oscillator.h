@@ -115,14 +115,11 @@ public:
     /// One frame of oscillator 1, which nothing modulates.
     float tick(OscillatorNoise& noise) { return render(noise, increments, 0); }
 
-    /// One frame of oscillator 2 or 3, given this frame's `oscOutMod` of the oscillators before it.
-    float tick(OscillatorNoise& noise, float osc1, float osc2 = 0) {
-        if (settings.modMode != OscModMode::Off)
-            return tickModulated(noise, osc1, osc2);
-        modulatorMemory = 0;
-        holdIfTriggered(tick(noise));
-        return unmodulated;
-    }
+    /// One frame of oscillator 2, given this frame's `oscOutMod` of oscillator 1.
+    float tick(OscillatorNoise& noise, float osc1) { return tickAfter(noise, osc1, 0, false); }
+
+    /// One frame of oscillator 3, given this frame's `oscOutMod` of oscillators 1 and 2.
+    float tick(OscillatorNoise& noise, float osc1, float osc2) { return tickAfter(noise, osc1, osc2, true); }
 
     /// The latest frame before this oscillator's own modulation mode: what later oscillators are modulated by.
     float oscOutMod() const { return unmodulated; }
@@ -137,6 +134,14 @@ private:
         return unmodulated = levelRamp.advance() * value;
     }
 
+    float tickAfter(OscillatorNoise& noise, float osc1, float osc2, bool isThird) {
+        if (settings.modMode != OscModMode::Off)
+            return tickModulated(noise, osc1, osc2, isThird);
+        modulatorMemory = 0;
+        holdIfTriggered(tick(noise));
+        return unmodulated;
+    }
+
     void holdIfTriggered(float sample) {
         if (holdTrigger) {
             holdTrigger = false;
@@ -149,7 +154,7 @@ private:
         subPhase = phases.sub;
     }
 
-    float tickModulated(OscillatorNoise& noise, float osc1, float osc2);
+    float tickModulated(OscillatorNoise& noise, float osc1, float osc2, bool isThird);
     float nextNoise(OscillatorNoise& noise);
     std::uint32_t nextPhaseOffset();
     WaveReader::Increments nextModulatedIncrements();

@@ -134,6 +134,26 @@ TEST(Oscillator, PhaseModulationActsOneFrameLateAndLeavesNoTrace) {
     }
 }
 
+TEST(Oscillator, OnlyPhaseAndFrequencyModulationStoreTheModulator) {
+    const std::vector<float> plain = Rig().play(3);
+    Rig third(kSaw, Ring1);
+    third.oscillator.pmFmRamp.jumpTo(1);
+    third.tick(0.5f);
+    third.settings.modMode = Pm1;
+    EXPECT_EQ(third.tick(0.5f), plain[1]) << "oscillator 3's ring modes forget the modulator";
+
+    Rig second(kSaw, Pm1);
+    second.oscillator.pmFmRamp.jumpTo(1);
+    const auto tickSecond = [&](OscModMode mode, float osc1) {
+        second.settings.modMode = mode;
+        second.oscillator.configure(second.settings);
+        return second.oscillator.tick(second.noise, osc1);
+    };
+    tickSecond(Pm1, 0.5f);
+    tickSecond(Ring1, 0);
+    EXPECT_NEAR(tickSecond(Pm1, 0.5f), plain[2] + 0.75f, 0.001f) << "oscillator 2's ring modes keep it";
+}
+
 TEST(Oscillator, FrequencyModulationIsExponential) {
     for (const auto& [mode, osc1, osc2] : modulatedByOneHalf(Fm1, Fm2, Fm12)) {
         Rig rig(kSaw, mode);
