@@ -13,8 +13,9 @@ public:
     /// Empties the line. It stands still until it is given a time.
     void setSampleRate(float newRate);
 
-    /// Above the middle, `setDelayTimes` reads its knobs as milliseconds instead of note values.
-    void setTimeMode(float knob) { freeTime = knob > 0.5f; }
+    /// From the middle on, `setDelayTimes` reads its knobs as milliseconds instead of note values, as every echo of a
+    /// slot does with that slot's time switch.
+    void setTimeMode(float knob) { freeTime = knob >= 0.5f; }
     void setTempo(float beatsPerMinute) { samplesPerWholeNote = rate * 240 / beatsPerMinute; }
 
     /// The times that the two knobs ask for, made longer by `offsets` and then stretched by `scale`.

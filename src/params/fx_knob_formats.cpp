@@ -51,7 +51,9 @@ ValueText delayTime(const Reading& knob) {
 }
 
 ValueText crossFeed(const Reading& knob) {
-    return knob.params.isOn(velmora::fxKnob(fxSlotOf(knob.param), kFeedEqualKnob)) ? "Off" : signedLevel(knob);
+    // Equal decay, which takes the place of the cross-feed, begins above the middle.
+    const bool equalDecay = knob.params[velmora::fxKnob(fxSlotOf(knob.param), kFeedEqualKnob)] > 0.5f;
+    return equalDecay ? "Off" : signedLevel(knob);
 }
 
 ValueText preDelay(const Reading& knob) {

@@ -1,6 +1,7 @@
 #include "effects/stereo_signals.h"
 
 #include "effects/tape_delay_line.h"
+#include "params/value_text.h"
 
 namespace velmora::test {
 namespace {
@@ -63,6 +64,25 @@ TEST_P(StereoEcho, FeedEqualMakesBothSidesDecayAlike) {
     const StereoSignal out = FxRig(GetParam(), {k10Ms, k20Ms, 0.75f, 1, 1, 0, 0, 1}).run(impulse(2000));
     EXPECT_NEAR(std::abs(echoAt(out, 2 * 965, kRight)), 0.495, 0.02);
     EXPECT_NEAR(std::abs(echoAt(out, 3 * 481, kLeft)), 0.495, 0.02);
+}
+
+// A host may leave a switch at exactly 0.5: the texts must still say what is heard.
+TEST_P(StereoEcho, TheTextsSayWhatTheSwitchesDoAtTheirMiddle) {
+    // The echo of a left impulse, and the text of one knob.
+    const auto run = [](float delayFree, float feedEqual, int knob) {
+        FxRig rig;
+        rig.params.store(Param::FxType, choiceValue(Param::FxType, GetParam()));
+        rig.params.store(Param::FxDelayFree, delayFree);
+        rig.load(GetParam(), {k10Ms, k20Ms, 0.5f, 0.75f, 1, 0, 0, feedEqual});
+        const StereoSignal out = rig.run(impulse(2000, {1, 0}));
+        return std::pair{out, std::string(parameterText(indexOf(fxKnob(0, knob)), rig.params))};
+    };
+
+    const auto [timed, time] = run(0.5f, 0, 0);
+    EXPECT_EQ(time.ends_with(" ms"), std::abs(onset(timed, kLeft) - 481) <= 1) << time;
+
+    const auto [crossed, cross] = run(1, 0.5f, 3);
+    EXPECT_EQ(cross == "Off", std::abs(echoAt(crossed, 481 + 965, kRight)) < 0.1) << cross;
 }
 
 TEST_P(StereoEcho, ReachesItsLongestTimeAtTheHighestRate) {
