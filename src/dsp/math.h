@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 
@@ -60,9 +61,10 @@ inline float decibelsToGain(float decibels) {
 }
 
 /// Truncates toward zero like a cast, but is defined for every input: it saturates, and NaN gives 0.
-inline std::int32_t truncateToInt(float value) {
+template <std::floating_point Real>
+std::int32_t truncateToInt(Real value) {
     using Limits = std::numeric_limits<std::int32_t>;
-    if (std::abs(value) < 0x1p31f) [[likely]]
+    if (std::abs(value) < Real{0x1p31}) [[likely]]
         return static_cast<std::int32_t>(value);
     return value > 0 ? Limits::max() : value < 0 ? Limits::min() : 0;
 }

@@ -3,8 +3,6 @@
 #include "dsp/note_lengths.h"
 #include "engine/control/curves.h"
 
-#include <limits>
-
 namespace velmora {
 namespace {
 
@@ -53,8 +51,7 @@ int ChordMemory::strumFrames() const {
     if (params.isOn(Param::StrumSync))
         return truncateToInt(syncedDelayLength(setting) * clock.samplesPerWholeNote() + 1);
     // In double precision: in single, the product can round up to the next whole frame.
-    const double frames = static_cast<double>(settingToMilliseconds(setting)) / 1000 * clock.sampleRate();
-    return static_cast<int>(std::min(frames, static_cast<double>(std::numeric_limits<int>::max())));
+    return truncateToInt(static_cast<double>(settingToMilliseconds(setting)) / 1000 * clock.sampleRate());
 }
 
 } // namespace velmora
